@@ -1,0 +1,30 @@
+#include "app/HandlerGuard.h"
+
+#include "app/AppTexts.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+void showErrorBox(QWidget *parent, const QString &message) {
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle.toString(), message, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+void runGuarded(QWidget *parent, const std::function<void()> &handler) noexcept {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception &error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QStringLiteral("发生了未知错误。");
+    }
+    try {
+        showErrorBox(parent, message);
+    } catch (...) {
+        // Nothing more can be shown; the event loop still must not see it.
+    }
+}

@@ -1,0 +1,68 @@
+#include "app/Look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+QPalette qelmaroPalette() {
+    const QColor face(0xee, 0xf1, 0xf5);
+    const QColor button(0xe3, 0xe9, 0xf0);
+    const QColor text(0x1e, 0x29, 0x36);
+    const QColor highlight(0x2f, 0x6f, 0xb5);
+
+    QPalette palette;
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf8, 0xfb));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, Qt::white);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xfb, 0xe6));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x7b, 0x86, 0x94));
+    palette.setColor(QPalette::Link, highlight);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0xf4, 0xf7, 0xfa));
+    palette.setColor(QPalette::Mid, QColor(0xb4, 0xbf, 0xcc));
+    palette.setColor(QPalette::Dark, QColor(0x8d, 0x9a, 0xaa));
+    palette.setColor(QPalette::Shadow, QColor(0x4a, 0x55, 0x63));
+
+    const QColor disabledText(0x94, 0x9e, 0xab);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xa9, 0xb6, 0xc5));
+    return palette;
+}
+} // namespace
+
+QFont interfaceFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Source Han Sans SC"), QStringLiteral("PingFang SC"),
+                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Droid Sans Fallback")});
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void applyLook(QApplication &app) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(qelmaroPalette());
+    QApplication::setFont(interfaceFont(kWindowFontPixels));
+    app.setStyleSheet(QString());
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/qelmaro-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

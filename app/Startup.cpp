@@ -1,0 +1,46 @@
+#include "app/Startup.h"
+
+#include "app/AppTexts.h"
+#include "app/Look.h"
+#include "app/Unit1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+// Without a display Qt aborts with a long report; say it in one line instead.
+bool displayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+} // namespace
+
+int runQelmaro(const char *programPath) {
+    if (!displayAvailable()) {
+        std::fputs("qelmaro: no display to show the window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return 1;
+    }
+    // Qt sees only the program's path: no option on the command line may change the program.
+    int argc = 1;
+    char *argv[] = {const_cast<char *>(programPath), nullptr};
+    QApplication app(argc, argv);
+    // A top-level window is its own task-bar entry on every desktop Qt supports.
+    QApplication::setApplicationName(kApplicationTitle.toString());
+    QApplication::setDesktopFileName(kDesktopAppId.toString());
+    applyLook(app);
+
+    TForm1 form;
+    // Closing the last window, the main one, ends the event loop.
+    form.placeOnDesktop();
+    form.show();
+    QApplication::exec();
+    return 0;
+}

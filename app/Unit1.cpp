@@ -1,0 +1,296 @@
+#include "app/Unit1.h"
+
+#include "app/AppTexts.h"
+#include "app/HandlerGuard.h"
+#include "app/Look.h"
+#include "app/PageControl.h"
+#include "app/PairingListBox.h"
+#include "app/QtText.h"
+#include "app/WindowPlacement.h"
+#include "data/EntryTable.h"
+#include "data/SelectorLists.h"
+#include "data/Version.h"
+#include "links/PublisherLinks.h"
+#include "lookup/PairQuery.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+
+TForm1 *Form1 = nullptr;
+QString SoftId;
+QString SoftTitle;
+
+namespace {
+constexpr QSize kClientSize(599, 508);
+constexpr int kStatusPanelWidth = 200;
+constexpr int kStatusBarHeight = 19;
+const QRect kPageArea(4, 33, 591, 415);
+
+// "男方", a run of spaces beneath the man's selector, then "女方" just left of the woman's.
+const QString kSelectorCaptions =
+    QStringLiteral("男方") + QString(24, u' ') + QStringLiteral("女方");
+constexpr int kSelectorCaptionsWidth = 148;
+
+// `font` with its characters spaced so that `text` is `width` pixels wide: the captions must
+// frame the selectors whatever the metrics of the Chinese font on this desktop.
+QFont fontSpanning(QFont font, const QString &text, int width) {
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, (width - natural) / qreal(text.size()));
+    return font;
+}
+
+QString versionText() {
+    return toQString(kVersionText);
+}
+
+QPushButton *pushButton(const QString &name, const QString &caption, const QRect &geometry,
+                        QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    // Enter presses the focused button, as Space does; no button is the window's default.
+    button->setAutoDefault(true);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QComboBox *selector(const QString &name, const SelectorList &labels, const QRect &geometry,
+                    const QString &accessibleName, QWidget *parent) {
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(geometry);
+    combo->setEditable(false);
+    for (const std::u16string &label : labels)
+        combo->addItem(toQString(label));
+    combo->setCurrentIndex(-1);
+    combo->setAccessibleName(accessibleName);
+    return combo;
+}
+
+void showLines(QPlainTextEdit *view, const std::vector<std::u16string> &lines) {
+    // Every result line is followed by a line break, the last one too.
+    QString text;
+    for (const std::u16string &line : lines)
+        text += toQString(line) + u'\n';
+    view->setPlainText(text);
+}
+
+void scrollToTop(QPlainTextEdit *view) {
+    view->moveCursor(QTextCursor::Start);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+}
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent) {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    setWindowIcon(programIcon());
+    createControls();
+    bindHandlers();
+    FormCreate(this);
+}
+
+TForm1::~TForm1() {
+    SoftId.clear();
+    SoftTitle.clear();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createControls() {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    setCentralWidget(client);
+    createStatusBar();
+
+    Button1 =
+        pushButton(QStringLiteral("Button1"), QStringLiteral("退出"), {516, 458, 75, 25}, client);
+    Button2 = pushButton(QStringLiteral("Button2"), QStringLiteral("软件更新"), {426, 458, 75, 25},
+                         client);
+    Button2->setAccessibleDescription(QStringLiteral("在浏览器中打开发布者的软件更新页面"));
+
+    PageControl1 = new PageControl(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 599, 452);
+    PageControl1->tabBar()->setAccessibleName(QStringLiteral("页面"));
+    createQueryPage();
+    createAboutPage();
+
+    Button4 = pushButton(QStringLiteral("Button4"), QStringLiteral("更多查询"), {336, 458, 75, 25},
+                         client);
+    Button4->setAccessibleDescription(QStringLiteral("在浏览器中打开发布者的更多查询页面"));
+    setUpTabOrder();
+}
+
+void TForm1::createStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    // The status bar speaks in the desktop's own font, not the window's.
+    StatusBar1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setFixedWidth(kStatusPanelWidth);
+    StatusPanel0->setAccessibleName(QStringLiteral("状态"));
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setMinimumWidth(kStatusPanelWidth);
+    StatusPanel1->setAccessibleName(QStringLiteral("数据库版本"));
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
+    setStatusBar(StatusBar1);
+}
+
+void TForm1::createQueryPage() {
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet1->setAccessibleName(QStringLiteral("查询页"));
+    PageControl1->addPage(TabSheet1, kPageArea);
+
+    GroupBox1 = new QGroupBox(TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 51, 591, 364);
+    GroupBox1->setAccessibleName(QStringLiteral("查询结果区"));
+
+    Memo_Info = new QPlainTextEdit(GroupBox1);
+    Memo_Info->setObjectName(QStringLiteral("Memo_Info"));
+    Memo_Info->setGeometry(161, 21, 428, 341);
+    Memo_Info->setFont(interfaceFont(kResultFontPixels));
+    Memo_Info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo_Info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo_Info->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Chinese has no spaces between words: break between characters where needed.
+    Memo_Info->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo_Info->setTabChangesFocus(true);
+    Memo_Info->setAccessibleName(QStringLiteral("查询结果"));
+    Memo_Info->setAccessibleDescription(QStringLiteral("显示查询或所选配对的条目，可以编辑"));
+
+    ListBox1 = new PairingListBox(EntryTable::builtIn().pairingList(), GroupBox1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(2, 21, 159, 341);
+    ListBox1->setAccessibleName(QStringLiteral("配对列表"));
+    ListBox1->setAccessibleDescription(QStringLiteral("选中一个配对即显示它的条目"));
+
+    GroupBox2 = new QGroupBox(TabSheet1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(0, 0, 591, 51);
+    GroupBox2->setAccessibleName(QStringLiteral("生肖选择"));
+
+    // Created first so that the man's selector lies over its run of spaces.
+    Label2 = new QLabel(kSelectorCaptions, GroupBox2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setFont(fontSpanning(Label2->font(), kSelectorCaptions, kSelectorCaptionsWidth));
+    Label2->move(256, 19);
+    Label2->adjustSize();
+
+    Button_Search = pushButton(QStringLiteral("Button_Search"), QStringLiteral("查询"),
+                               {508, 17, 75, 25}, GroupBox2);
+    Button_Search->setAccessibleDescription(QStringLiteral("查询所选男方与女方生肖的配对"));
+    ComboBox_BOY = selector(QStringLiteral("ComboBox_BOY"), manSelectorList(), {288, 16, 87, 27},
+                            QStringLiteral("男方生肖"), GroupBox2);
+    ComboBox_Girl = selector(QStringLiteral("ComboBox_Girl"), womanSelectorList(),
+                             {410, 16, 87, 27}, QStringLiteral("女方生肖"), GroupBox2);
+}
+
+void TForm1::createAboutPage() {
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet2->setAccessibleName(QStringLiteral("关于页"));
+    PageControl1->addPage(TabSheet2, kPageArea);
+    PageControl1->setTabCaption(1, QStringLiteral("关于"));
+
+    Label1 = new QLabel(publisherLine(), TabSheet2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setGeometry(152, 152, 296, Label1->heightForWidth(296));
+    Label1->setAccessibleName(QStringLiteral("发布者"));
+}
+
+void TForm1::setUpTabOrder() {
+    const QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
+                                    Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(const_cast<QWidget *>(chain[i]), const_cast<QWidget *>(chain[i + 1]));
+    // The window opens with the focus on "退出".
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+template <typename Sender, typename Signal>
+void TForm1::bindHandler(Sender *sender, Signal signal, void (TForm1::*handler)(QObject *)) {
+    connect(sender, signal, this,
+            [this, sender, handler] { runGuarded(this, [&] { (this->*handler)(sender); }); });
+}
+
+void TForm1::bindHandlers() {
+    bindHandler(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    bindHandler(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    bindHandler(ListBox1, &PairingListBox::itemChosen, &TForm1::ListBox1Click);
+    bindHandler(Button_Search, &QPushButton::clicked, &TForm1::Button_SearchClick);
+    bindHandler(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+}
+
+void TForm1::placeOnDesktop() {
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    move(centredOnDesktop(screen->virtualGeometry(), frameGeometry().size()));
+}
+
+void TForm1::FormCreate(QObject *) {
+    SoftId = kSoftId.toString();
+    SoftTitle = kSoftTitle.toString();
+    setWindowTitle(SoftTitle + versionText());
+    PageControl1->setTabCaption(0, SoftTitle);
+    StatusPanel1->setText(QStringLiteral("当前数据库版本:") + versionText() + u'.' +
+                          QString::number(EntryTable::builtIn().lineCount()));
+}
+
+void TForm1::Button1Click(QObject *) {
+    close();
+}
+
+void TForm1::Button2Click(QObject *) {
+    openPublisherPage(PublisherPage::SoftwareUpdate, SoftId, versionText());
+}
+
+void TForm1::Button4Click(QObject *) {
+    openPublisherPage(PublisherPage::MoreLookups, SoftId, versionText());
+}
+
+void TForm1::ListBox1Click(QObject *) {
+    const int row = ListBox1->currentRow();
+    if (row < 0 || !ListBox1->currentItem()->isSelected())
+        return;
+    Memo_Info->setPlainText(toQString(EntryTable::builtIn().line(static_cast<std::size_t>(row))));
+    scrollToTop(Memo_Info);
+}
+
+void TForm1::Button_SearchClick(QObject *) {
+    const QString man = ComboBox_BOY->currentText();
+    const QString woman = ComboBox_Girl->currentText();
+    if (man.isEmpty() || woman.isEmpty()) {
+        QMessageBox notice(QMessageBox::Information, kApplicationTitle.toString(),
+                           QStringLiteral("选项不能为空."), QMessageBox::Ok, this);
+        notice.exec();
+        return;
+    }
+    showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), EntryTable::builtIn()));
+    scrollToTop(Memo_Info);
+}

@@ -1,0 +1,5 @@
+#include "app/Startup.h"
+
+int main(int, char **argv) {
+    return runQelmaro(argv[0]);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The two pages of the publisher's web site that the window's buttons open.
+enum class PublisherPage {
+    SoftwareUpdate, // "软件更新": the site's root
+    MoreLookups,    // "更多查询": the site's list of further lookups
+};
+
+// The host of the publisher's web site, a build setting.
+QString publisherHost();
+
+// The About page's line: site name, host, and the publisher's motto.
+QString publisherLine();
+
+// "http://" + host + the page's path and query + softId + version. An empty QUrl when the
+// result is not exactly such an http address on the publisher's host (nothing is escaped).
+QUrl publisherPageUrl(PublisherPage page, const QString &softId, const QString &version);
+
+// Hands the page's address to the desktop's default handler, without waiting; what the desktop
+// makes of it is not looked at.
+void openPublisherPage(PublisherPage page, const QString &softId, const QString &version);

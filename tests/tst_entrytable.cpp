@@ -1,0 +1,299 @@
+#include "CoreText.h"
+
+#include "data/EntryTable.h"
+#include "data/SelectorLists.h"
+#include "data/Version.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+const QString kAnimals = QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪");
+const QChar kColon(u'：');
+
+QString pairKey(int man, int woman) {
+    return QStringLiteral("男") + kAnimals[man] + u' ' + QStringLiteral("女") + kAnimals[woman];
+}
+
+// Twelve blocks of 23 rows: block b lists every pairing that animal b takes part in, partners in
+// zodiac order; for two animals, the key whose man comes earlier first. Rows 23 and 24 are the
+// one exception and hold their pair the other way round.
+QStringList keysByBlockRule() {
+    QStringList keys;
+    for (int b = 0; b < 12; ++b) {
+        for (int t = 0; t < 12; ++t) {
+            if (t == b) {
+                keys << pairKey(b, b);
+            } else {
+                keys << pairKey(qMin(b, t), qMax(b, t)) << pairKey(qMax(b, t), qMin(b, t));
+            }
+        }
+    }
+    keys.swapItemsAt(23, 24);
+    return keys;
+}
+
+// The keys whose two rows hold different lines, with those rows.
+const QHash<QString, QList<int>> kKeysWithTwoTexts = {
+    {QStringLiteral("男牛 女狗"), {42, 232}},  {QStringLiteral("男狗 女牛"), {43, 233}},
+    {QStringLiteral("男猪 女牛"), {45, 256}},  {QStringLiteral("男马 女猪"), {159, 265}},
+    {QStringLiteral("男猪 女马"), {160, 266}},
+};
+
+QString row(int index) {
+    return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
+}
+
+QString textOf(const QString &line) {
+    return line.mid(6);
+}
+
+// The traditional relations of two animals, by zodiac index.
+QStringList relationsOf(int a, int b) {
+    const auto together = [&](const QString &group) {
+        return group.contains(kAnimals[a]) && group.contains(kAnimals[b]);
+    };
+    const auto pairIn = [&](const QStringList &pairs) {
+        return a != b && std::any_of(pairs.begin(), pairs.end(), together);
+    };
+    QStringList relations;
+    if (a == b) {
+        if (QStringLiteral("龙马鸡猪").contains(kAnimals[a]))
+            relations << QStringLiteral("自刑");
+        return relations;
+    }
+    if (pairIn({"鼠牛", "虎猪", "兔狗", "龙鸡", "蛇猴", "马羊"}))
+        relations << QStringLiteral("六合");
+    if (pairIn({"鼠龙猴", "牛蛇鸡", "虎马狗", "兔羊猪"}))
+        relations << QStringLiteral("三合");
+    if (pairIn({"鼠马", "牛羊", "虎猴", "兔鸡", "龙狗", "蛇猪"}))
+        relations << QStringLiteral("六冲");
+    if (pairIn({"鼠羊", "牛马", "虎蛇", "兔龙", "狗鸡", "猴猪"}))
+        relations << QStringLiteral("六害");
+    if (pairIn({"鼠兔", "虎蛇猴", "牛狗羊"}))
+        relations << QStringLiteral("相刑");
+    return relations;
+}
+
+QStringList sentencesOf(const QString &text) {
+    QStringList sentences = text.split(u'。', Qt::SkipEmptyParts);
+    for (QString &sentence : sentences)
+        sentence += u'。';
+    return sentences;
+}
+} // namespace
+
+class TestEntryTable : public QObject {
+    Q_OBJECT
+private slots:
+    void testShape();
+    void testRowOrder_data();
+    void testRowOrder();
+    void testFixedLines_data();
+    void testFixedLines();
+    void testLineFormat_data();
+    void testLineFormat();
+    void testRepeatedKeys_data();
+    void testRepeatedKeys();
+    void testDistinctTexts();
+    void testNamedRelations_data();
+    void testNamedRelations();
+    void testEightCharacterRule_data();
+    void testEightCharacterRule();
+    void testSelectorLists();
+};
+
+void TestEntryTable::testShape() {
+    const EntryTable &table = EntryTable::builtIn();
+    QCOMPARE(table.lineCount(), std::size_t(276));
+    QCOMPARE(table.lines().size(), std::size_t(276));
+    const QStringList keys = q(table.pairingList());
+    QCOMPARE(keys.size(), 276);
+    for (int i = 0; i < keys.size(); ++i)
+        QVERIFY2(keys[i] == row(i).left(5),
+                 qPrintable(QStringLiteral("pairing list item %1").arg(i)));
+    QCOMPARE(q(kVersionText), QStringLiteral("1.0.20131128"));
+}
+
+void TestEntryTable::testRowOrder_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("key");
+    const QStringList keys = keysByBlockRule();
+    for (int i = 0; i < keys.size(); ++i)
+        QTest::addRow("row %d %s", i, qPrintable(keys[i])) << i << keys[i];
+}
+
+void TestEntryTable::testRowOrder() {
+    QFETCH(int, index);
+    QFETCH(QString, key);
+    QCOMPARE(row(index).left(6), key + kColon);
+}
+
+void TestEntryTable::testFixedLines_data() {
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("row 0, rat with rat")
+        << QList<int>{0}
+        << QStringLiteral("男鼠 "
+                          "女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似"
+                          "水的感受，令人羡慕不已。");
+    QTest::newRow("rows 3 and 46, rat man with tiger woman")
+        << QList<int>{3, 46}
+        << QStringLiteral(
+               "男鼠 女虎：如果她能够现实一点，让你的心中有无所顾虑，结果还能勉强平顺和气。");
+    QTest::newRow("rows 4 and 47, tiger man with rat woman")
+        << QList<int>{4, 47} << QStringLiteral("男虎 女鼠：可以生活在一起，但她必须要宽容。");
+    QTest::newRow("rows 44 and 255, ox man with pig woman")
+        << QList<int>{44, 255}
+        << QStringLiteral("男牛 女猪：她能容忍你的缺点，又能讨得你的欢心，两人都能珍惜对方。");
+    QTest::newRow("row 45, pig man with ox woman, first text")
+        << QList<int>{45}
+        << QStringLiteral("男猪 女牛：你们是容易真心相爱，但是需要磨合方能够和睦相处的一对。");
+    QTest::newRow("row 256, pig man with ox woman, second text")
+        << QList<int>{256}
+        << QStringLiteral("男猪 女牛：你不会感到情和爱的温馨，因为你们会向外发展。");
+}
+
+void TestEntryTable::testFixedLines() {
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, line);
+    for (int index : rows)
+        QCOMPARE(row(index), line);
+}
+
+void TestEntryTable::testLineFormat_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 276; ++i)
+        QTest::addRow("row %d", i) << i;
+}
+
+void TestEntryTable::testLineFormat() {
+    QFETCH(int, index);
+    const QString line = row(index);
+    const QString text = textOf(line);
+    QCOMPARE(line.at(5), kColon);
+    QVERIFY2(text.size() >= 10 && text.size() <= 147,
+             qPrintable(QStringLiteral("text is %1 characters").arg(text.size())));
+    QVERIFY(text.endsWith(u'。'));
+    // Han characters and a few full-width marks only: no line break, tab, ASCII, colon or
+    // section mark, so no text can hold a key or split a line.
+    static const QRegularExpression repertoire(QStringLiteral("^[\\x{4E00}-\\x{9FFF}，。、“”]+$"));
+    QVERIFY2(repertoire.match(text).hasMatch(), qPrintable(text));
+}
+
+void TestEntryTable::testRepeatedKeys_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("rows");
+    QMap<QString, QList<int>> rowsOfKey;
+    for (int i = 0; i < 276; ++i)
+        rowsOfKey[row(i).left(5)] << i;
+    QCOMPARE(rowsOfKey.size(), 144);
+    for (auto it = rowsOfKey.cbegin(); it != rowsOfKey.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+}
+
+void TestEntryTable::testRepeatedKeys() {
+    QFETCH(QString, key);
+    QFETCH(QList<int>, rows);
+    const bool sameAnimal = key[1] == key[4];
+    QCOMPARE(rows.size(), sameAnimal ? 1 : 2);
+    if (sameAnimal) {
+        QCOMPARE(rows.first(), 25 * int(kAnimals.indexOf(key[1])));
+        return;
+    }
+    if (kKeysWithTwoTexts.contains(key)) {
+        QCOMPARE(rows, kKeysWithTwoTexts.value(key));
+        QVERIFY2(row(rows[0]) != row(rows[1]), "the two rows must hold different texts");
+    } else {
+        QCOMPARE(row(rows[0]), row(rows[1]));
+    }
+}
+
+void TestEntryTable::testDistinctTexts() {
+    QSet<QString> lines;
+    for (int i = 0; i < 276; ++i)
+        lines << row(i);
+    QCOMPARE(lines.size(), 149);
+
+    // Every text is written for its pairing: no sentence stands in two texts.
+    QHash<QString, QString> lineOfSentence;
+    for (const QString &line : std::as_const(lines)) {
+        for (const QString &sentence : sentencesOf(textOf(line))) {
+            const QString other = lineOfSentence.value(sentence);
+            QVERIFY2(
+                other.isEmpty(),
+                qPrintable(
+                    QStringLiteral("“%1” stands in “%2” and “%3”").arg(sentence, other, line)));
+            lineOfSentence.insert(sentence, line);
+        }
+    }
+}
+
+void TestEntryTable::testNamedRelations_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 276; ++i)
+        QTest::addRow("row %d", i) << i;
+}
+
+void TestEntryTable::testNamedRelations() {
+    // A text that names a traditional relation names one its two animals have.
+    QFETCH(int, index);
+    const QString line = row(index);
+    const QStringList relations =
+        relationsOf(int(kAnimals.indexOf(line[1])), int(kAnimals.indexOf(line[4])));
+    const QHash<QString, QString> names = {
+        {QStringLiteral("六合"), QStringLiteral("六合")},
+        {QStringLiteral("三合"), QStringLiteral("三合")},
+        {QStringLiteral("六冲"), QStringLiteral("六冲")},
+        {QStringLiteral("相冲"), QStringLiteral("六冲")},
+        {QStringLiteral("六害"), QStringLiteral("六害")},
+        {QStringLiteral("相害"), QStringLiteral("六害")},
+        {QStringLiteral("相刑"), QStringLiteral("相刑")},
+        {QStringLiteral("自刑"), QStringLiteral("自刑")},
+    };
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (textOf(line).contains(it.key()))
+            QVERIFY2(relations.contains(it.value()),
+                     qPrintable(QStringLiteral("%1 names %2, but the pair is %3")
+                                    .arg(line.left(5), it.key(), relations.join(u'、'))));
+    }
+}
+
+void TestEntryTable::testEightCharacterRule_data() {
+    QTest::addColumn<QString>("key");
+    for (int man = 0; man < 12; ++man)
+        for (int woman = 0; woman < 12; ++woman)
+            QTest::newRow(qPrintable(pairKey(man, woman))) << pairKey(man, woman);
+}
+
+void TestEntryTable::testEightCharacterRule() {
+    // The lookup matches a key anywhere in a line's first eight characters; only the line's
+    // own key may be found there.
+    QFETCH(QString, key);
+    QList<int> inHead, beginning;
+    for (int i = 0; i < 276; ++i) {
+        if (row(i).left(8).contains(key))
+            inHead << i;
+        if (row(i).startsWith(key))
+            beginning << i;
+    }
+    QCOMPARE(inHead, beginning);
+    QVERIFY(!beginning.isEmpty());
+}
+
+void TestEntryTable::testSelectorLists() {
+    QStringList men, women;
+    for (QChar animal : kAnimals) {
+        men << QStringLiteral("男") + animal;
+        women << QStringLiteral("女") + animal;
+    }
+    QCOMPARE(q(std::vector<std::u16string>(manSelectorList().begin(), manSelectorList().end())),
+             men);
+    QCOMPARE(q(std::vector<std::u16string>(womanSelectorList().begin(), womanSelectorList().end())),
+             women);
+}
+
+QTEST_APPLESS_MAIN(TestEntryTable)
+#include "tst_entrytable.moc"
