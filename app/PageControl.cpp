@@ -57,6 +57,8 @@ PageControl::PageControl(QWidget *parent)
 void PageControl::addPage(QWidget *page, const QRect &pageArea) {
     m_pages->setGeometry(pageArea);
     m_pages->addWidget(page);
+    // A page that is not shown yet gets its size now, not when first shown.
+    page->resize(pageArea.size());
     m_tabs->addTab(QString());
     m_tabs->resize(m_tabs->sizeHint());
 }

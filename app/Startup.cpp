@@ -21,6 +21,14 @@ bool displayAvailable() {
 }
 } // namespace
 
+void setUpApplication(QApplication &app) {
+    // A top-level window is its own task-bar entry on every desktop Qt supports. The display
+    // name stays unset: Qt would append it to the main window's caption.
+    QApplication::setApplicationName(kApplicationTitle.toString());
+    QApplication::setDesktopFileName(kDesktopAppId.toString());
+    applyLook(app);
+}
+
 int runQelmaro(const char *programPath) {
     if (!displayAvailable()) {
         std::fputs("qelmaro: no display to show the window on (neither DISPLAY nor "
@@ -32,10 +40,7 @@ int runQelmaro(const char *programPath) {
     int argc = 1;
     char *argv[] = {const_cast<char *>(programPath), nullptr};
     QApplication app(argc, argv);
-    // A top-level window is its own task-bar entry on every desktop Qt supports.
-    QApplication::setApplicationName(kApplicationTitle.toString());
-    QApplication::setDesktopFileName(kDesktopAppId.toString());
-    applyLook(app);
+    setUpApplication(app);
 
     TForm1 form;
     // Closing the last window, the main one, ends the event loop.

@@ -126,6 +126,7 @@ void TForm1::createControls() {
     PageControl1 = new PageControl(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 599, 452);
+    PageControl1->setAccessibleName(QStringLiteral("页面"));
     PageControl1->tabBar()->setAccessibleName(QStringLiteral("页面"));
     createQueryPage();
     createAboutPage();
@@ -140,6 +141,7 @@ void TForm1::createStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setAccessibleName(QStringLiteral("状态栏"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
     // The status bar speaks in the desktop's own font, not the window's.
     StatusBar1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
@@ -195,9 +197,11 @@ void TForm1::createQueryPage() {
     Label2 = new QLabel(kSelectorCaptions, GroupBox2);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
+    Label2->setAccessibleName(QStringLiteral("男方与女方"));
     Label2->setFont(fontSpanning(Label2->font(), kSelectorCaptions, kSelectorCaptionsWidth));
     Label2->move(256, 19);
     Label2->adjustSize();
+    Label2->resize(Label2->width(), 19);
 
     Button_Search = pushButton(QStringLiteral("Button_Search"), QStringLiteral("查询"),
                                {508, 17, 75, 25}, GroupBox2);

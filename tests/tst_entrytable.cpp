@@ -136,9 +136,8 @@ void TestEntryTable::testFixedLines_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("row 0, rat with rat")
         << QList<int>{0}
-        << QStringLiteral("男鼠 "
-                          "女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似"
-                          "水的感受，令人羡慕不已。");
+        << QStringLiteral(
+               "男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似水的感受，令人羡慕不已。");
     QTest::newRow("rows 3 and 46, rat man with tiger woman")
         << QList<int>{3, 46}
         << QStringLiteral(

@@ -1,0 +1,331 @@
+#include "WindowFixture.h"
+
+#include "app/HandlerGuard.h"
+#include "app/PageControl.h"
+#include "app/WindowPlacement.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <stdexcept>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void testControls_data();
+    void testControls();
+    void testHiddenControls();
+    void testWindowFrame();
+    void testCaptions();
+    void testStartState();
+    void testSelectorCaptionsFrameSelectors();
+    void testTabCycle_data();
+    void testTabCycle();
+    void testKeysOnExitEndTheProgram_data();
+    void testKeysOnExitEndTheProgram();
+    void testEnterRunsNoQueryOutsideButtons_data();
+    void testEnterRunsNoQueryOutsideButtons();
+    void testClosingAsksNothing();
+    void testPagesKeepTheirState();
+    void testErrorGuard();
+    void testCentredOnDesktop_data();
+    void testCentredOnDesktop();
+
+private:
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+void TestMainWindow::init() {
+    m_window = std::make_unique<WindowFixture>();
+}
+
+void TestMainWindow::cleanup() {
+    m_window.reset();
+}
+
+void TestMainWindow::testControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("status bar") << "StatusBar1"
+                                << "Form1" << QRect(0, 489, 599, 19);
+    QTest::newRow("退出") << "Button1"
+                          << "Form1" << QRect(516, 458, 75, 25);
+    QTest::newRow("软件更新") << "Button2"
+                              << "Form1" << QRect(426, 458, 75, 25);
+    QTest::newRow("更多查询") << "Button4"
+                              << "Form1" << QRect(336, 458, 75, 25);
+    QTest::newRow("tab control") << "PageControl1"
+                                 << "Form1" << QRect(0, 0, 599, 452);
+    QTest::newRow("query page") << "TabSheet1"
+                                << "PageControl1" << QRect(4, 33, 591, 415);
+    QTest::newRow("result area") << "GroupBox1"
+                                 << "TabSheet1" << QRect(0, 51, 591, 364);
+    QTest::newRow("result view") << "Memo_Info"
+                                 << "GroupBox1" << QRect(161, 21, 428, 341);
+    QTest::newRow("pairing list") << "ListBox1"
+                                  << "GroupBox1" << QRect(2, 21, 159, 341);
+    QTest::newRow("selector strip") << "GroupBox2"
+                                    << "TabSheet1" << QRect(0, 0, 591, 51);
+    QTest::newRow("selector captions") << "Label2"
+                                       << "GroupBox2" << QRect(256, 19, 148, 19);
+    QTest::newRow("查询") << "Button_Search"
+                          << "GroupBox2" << QRect(508, 17, 75, 25);
+    QTest::newRow("man's selector") << "ComboBox_BOY"
+                                    << "GroupBox2" << QRect(288, 16, 87, 27);
+    QTest::newRow("woman's selector") << "ComboBox_Girl"
+                                      << "GroupBox2" << QRect(410, 16, 87, 27);
+}
+
+void TestMainWindow::testControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    TForm1 *form = m_window->form();
+    auto *control = form->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QWidget *container = parent == "Form1" ? form : form->findChild<QWidget *>(parent);
+    QVERIFY(container && container->isAncestorOf(control));
+    QCOMPARE(QRect(control->mapTo(container, QPoint(0, 0)), control->size()), geometry);
+    QVERIFY(control->isVisibleTo(form));
+    QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
+}
+
+void TestMainWindow::testHiddenControls() {
+    // The About page and its publisher line: the line wraps within its width.
+    auto *about = m_window->control("TabSheet2");
+    auto *line = m_window->control<QLabel>("Label1");
+    QCOMPARE(QRect(line->mapTo(about, QPoint(0, 0)), QSize(line->width(), 19)).topLeft(),
+             QPoint(152, 152));
+    QCOMPARE(line->width(), 296);
+    QVERIFY(line->wordWrap());
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->height() >= line->heightForWidth(296));
+    QVERIFY(!about->isVisible());
+    QCOMPARE(about->size(), QSize(591, 415));
+}
+
+void TestMainWindow::testWindowFrame() {
+    TForm1 *form = m_window->form();
+    QCOMPARE(form->size(), QSize(599, 508));
+    QCOMPARE(form->minimumSize(), QSize(599, 508));
+    QCOMPARE(form->maximumSize(), QSize(599, 508));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!m_window->control<QStatusBar>("StatusBar1")->isSizeGripEnabled());
+    QVERIFY(!form->windowIcon().isNull());
+    for (int size : {16, 32, 48, 64})
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(size, size)));
+}
+
+void TestMainWindow::testCaptions() {
+    TForm1 *form = m_window->form();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Qelmaro1.01.0.20131128"));
+    // Qt would append a display name to the caption; none may be set.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Qelmaro"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Qelmaro"));
+    auto *tabs = m_window->control<PageControl>("PageControl1");
+    QCOMPARE(tabs->tabCaption(0), QStringLiteral("Qelmaro1.0"));
+    QCOMPARE(tabs->tabCaption(1), QStringLiteral("关于"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(SoftId, QStringLiteral("Durvanix"));
+    QCOMPARE(SoftTitle, QStringLiteral("Qelmaro1.0"));
+    QCOMPARE(Form1, form);
+    QCOMPARE(m_window->control<QLabel>("StatusPanel0")->text(), QString());
+    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->text(),
+             QStringLiteral("当前数据库版本:1.0.20131128.276"));
+    QCOMPARE(m_window->control<QLabel>("StatusPanel0")->width(), 200);
+    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->geometry().right(),
+             m_window->control("StatusBar1")->width() - 1);
+    QCOMPARE(m_window->control<QLabel>("Label2")->text(),
+             QStringLiteral("男方                        女方"));
+    for (auto [name, caption] : {std::pair{"Button1", "退出"},
+                                 {"Button2", "软件更新"},
+                                 {"Button4", "更多查询"},
+                                 {"Button_Search", "查询"}})
+        QCOMPARE(m_window->control<QPushButton>(name)->text(), QString::fromUtf8(caption));
+}
+
+void TestMainWindow::testStartState() {
+    for (const char *name : {"ComboBox_BOY", "ComboBox_Girl"}) {
+        auto *selector = m_window->control<QComboBox>(name);
+        QCOMPARE(selector->currentIndex(), -1);
+        QCOMPARE(selector->currentText(), QString());
+        QCOMPARE(selector->count(), 12);
+        QVERIFY(!selector->isEditable());
+    }
+    QCOMPARE(m_window->control<QComboBox>("ComboBox_BOY")->itemText(11), QStringLiteral("男猪"));
+    QCOMPARE(m_window->control<QComboBox>("ComboBox_Girl")->itemText(0), QStringLiteral("女鼠"));
+    auto *list = m_window->control<QListWidget>("ListBox1");
+    QCOMPARE(list->count(), 276);
+    QCOMPARE(list->item(2)->text(), QStringLiteral("男牛 女鼠"));
+    QCOMPARE(list->item(275)->text(), QStringLiteral("男猪 女猪"));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->visualItemRect(list->item(0)).height(), 19);
+    auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
+    QCOMPARE(view->toPlainText(), QString());
+    QVERIFY(!view->isReadOnly());
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(view->font().pixelSize(), 15);
+    QCOMPARE(m_window->form()->font().pixelSize(), 13);
+    QCOMPARE(WindowFixture::focusedControl(), QStringLiteral("Button1"));
+}
+
+void TestMainWindow::testSelectorCaptionsFrameSelectors() {
+    // "男方" ends left of the man's selector and "女方" between the two selectors.
+    auto *captions = m_window->control<QLabel>("Label2");
+    const QFontMetricsF metrics(captions->font());
+    const qreal manEnd = captions->x() + metrics.horizontalAdvance(QStringLiteral("男方"));
+    const qreal womanStart = captions->x() + metrics.horizontalAdvance(captions->text()) -
+                             metrics.horizontalAdvance(QStringLiteral("女方"));
+    QVERIFY(manEnd <= m_window->control("ComboBox_BOY")->x());
+    QVERIFY(womanStart >= m_window->control("ComboBox_BOY")->geometry().right());
+    QVERIFY(captions->geometry().right() < m_window->control("ComboBox_Girl")->x());
+}
+
+void TestMainWindow::testTabCycle_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("cycle");
+    QTest::newRow("query page") << 0
+                                << QStringList{"Button1",      "Button2",       "PageControl1",
+                                               "ListBox1",     "Memo_Info",     "Button_Search",
+                                               "ComboBox_BOY", "ComboBox_Girl", "Button4"};
+    QTest::newRow("about page") << 1
+                                << QStringList{"Button1", "Button2", "PageControl1", "Button4"};
+}
+
+void TestMainWindow::testTabCycle() {
+    QFETCH(int, page);
+    QFETCH(QStringList, cycle);
+    auto *tabs = m_window->control<PageControl>("PageControl1");
+    tabs->tabBar()->setCurrentIndex(page);
+    m_window->control("Button1")->setFocus();
+
+    QStringList forward{WindowFixture::focusedControl()};
+    for (int i = 0; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << WindowFixture::focusedControl();
+    }
+    QCOMPARE(forward, cycle + QStringList{cycle.first()});
+
+    QStringList backward{WindowFixture::focusedControl()};
+    for (int i = 0; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(WindowFixture::focusedControl());
+    }
+    QCOMPARE(backward, cycle + QStringList{cycle.first()});
+}
+
+void TestMainWindow::testKeysOnExitEndTheProgram_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainWindow::testKeysOnExitEndTheProgram() {
+    // The key comes once the event loop runs; the loop must then end with status 0.
+    QFETCH(int, key);
+    MessageBoxCloser boxes;
+    QTimer::singleShot(0, [key] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!m_window->form()->isVisible());
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void TestMainWindow::testEnterRunsNoQueryOutsideButtons_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    for (const char *name : {"ComboBox_BOY", "ComboBox_Girl", "ListBox1", "PageControl1"}) {
+        QTest::addRow("Enter in %s", name) << name << int(Qt::Key_Return);
+        QTest::addRow("Escape in %s", name) << name << int(Qt::Key_Escape);
+    }
+    QTest::newRow("Escape on 退出") << "Button1" << int(Qt::Key_Escape);
+}
+
+void TestMainWindow::testEnterRunsNoQueryOutsideButtons() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    MessageBoxCloser boxes;
+    m_window->control(qPrintable(control))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY2(boxes.seen().isEmpty(), "a query with empty selectors would have shown its notice");
+    QCOMPARE(m_window->control<QPlainTextEdit>("Memo_Info")->toPlainText(), QString());
+    QVERIFY(m_window->form()->isVisible());
+}
+
+void TestMainWindow::testClosingAsksNothing() {
+    MessageBoxCloser boxes;
+    QVERIFY(m_window->form()->close());
+    QVERIFY(boxes.seen().isEmpty());
+    QVERIFY(!m_window->form()->isVisible());
+}
+
+void TestMainWindow::testPagesKeepTheirState() {
+    auto *man = m_window->control<QComboBox>("ComboBox_BOY");
+    auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
+    man->setFocus();
+    QTest::keyClick(man, Qt::Key_Down);
+    WindowFixture::typeText(view, QStringLiteral("笔记"));
+    auto *tabs = m_window->control<PageControl>("PageControl1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(tabs->currentPage()->objectName(), QStringLiteral("TabSheet2"));
+    QVERIFY(m_window->control("Label1")->isVisible());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(tabs->currentPage()->objectName(), QStringLiteral("TabSheet1"));
+    QCOMPARE(man->currentText(), QStringLiteral("男鼠"));
+    QCOMPARE(view->toPlainText(), QStringLiteral("笔记"));
+}
+
+void TestMainWindow::testErrorGuard() {
+    MessageBoxCloser boxes;
+    runGuarded(m_window->form(), [] { throw std::runtime_error("数据出错了"); });
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().caption, QStringLiteral("Qelmaro"));
+    QCOMPARE(boxes.seen().first().text, QStringLiteral("数据出错了"));
+    QCOMPARE(boxes.seen().first().buttons.size(), 1);
+    // The window goes on working.
+    auto *list = m_window->control<QListWidget>("ListBox1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QVERIFY(m_window->control<QPlainTextEdit>("Memo_Info")
+                ->toPlainText()
+                .startsWith(QStringLiteral("男鼠 女鼠：")));
+}
+
+void TestMainWindow::testCentredOnDesktop_data() {
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("one screen") << QRect(0, 0, 1920, 1080) << QSize(605, 537) << QPoint(658, 272);
+    QTest::newRow("odd sizes round down")
+        << QRect(0, 0, 1025, 769) << QSize(600, 509) << QPoint(212, 130);
+    QTest::newRow("screens left of the origin")
+        << QRect(-1280, 0, 3200, 1080) << QSize(599, 508) << QPoint(21, 286);
+    QTest::newRow("larger than the desktop stays at its corner")
+        << QRect(-10, 20, 500, 400) << QSize(599, 508) << QPoint(-10, 20);
+}
+
+void TestMainWindow::testCentredOnDesktop() {
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(centredOnDesktop(desktop, window), topLeft);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
