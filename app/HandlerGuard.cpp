@@ -1,16 +1,10 @@
 #include "app/HandlerGuard.h"
 
-#include "app/AppTexts.h"
+#include "app/MessageBoxes.h"
 
-#include <QMessageBox>
+#include <QString>
 
 #include <exception>
-
-void showErrorBox(QWidget *parent, const QString &message) {
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle.toString(), message, QMessageBox::Ok,
-                    parent);
-    box.exec();
-}
 
 void runGuarded(QWidget *parent, const std::function<void()> &handler) noexcept {
     QString message;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -10,5 +8,3 @@ class QWidget;
 // shown in an error box captioned with the application title, and the event loop goes on.
 // Qt never sees the exception.
 void runGuarded(QWidget *parent, const std::function<void()> &handler) noexcept;
-
-void showErrorBox(QWidget *parent, const QString &message);

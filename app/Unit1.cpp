@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Look.h"
+#include "app/MessageBoxes.h"
 #include "app/PageControl.h"
 #include "app/PairingListBox.h"
 #include "app/QtText.h"
@@ -18,7 +19,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -290,9 +290,7 @@ void TForm1::Button_SearchClick(QObject *) {
     const QString man = ComboBox_BOY->currentText();
     const QString woman = ComboBox_Girl->currentText();
     if (man.isEmpty() || woman.isEmpty()) {
-        QMessageBox notice(QMessageBox::Information, kApplicationTitle.toString(),
-                           QStringLiteral("选项不能为空."), QMessageBox::Ok, this);
-        notice.exec();
+        showNotice(this, QStringLiteral("选项不能为空."));
         return;
     }
     showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), EntryTable::builtIn()));

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
@@ -89,6 +91,23 @@ public:
     static void typeText(QWidget *widget, const QString &text) {
         for (QChar ch : text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
+    // Chooses item `index` of a selector with the keyboard, as a user would; -1 leaves it alone.
+    static void choose(QComboBox *selector, int index) {
+        if (index < 0)
+            return;
+        selector->setFocus();
+        QTest::keyClick(selector, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(selector, Qt::Key_Down);
+    }
+
+    // Clicks item `row` of a list.
+    static void clickItem(QListWidget *list, int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
     }
 
 private:

@@ -1,0 +1,160 @@
+#include "WindowFixture.h"
+
+#include "data/EntryTable.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+QString builtInRow(int index) {
+    return QString::fromStdU16String(
+        std::u16string(EntryTable::builtIn().line(static_cast<std::size_t>(index))));
+}
+
+// What the result view holds after a query: each entry after an empty line, every line ended.
+QString viewText(const QList<int> &rows) {
+    QString text;
+    for (int row : rows)
+        text += u'\n' + builtInRow(row) + u'\n';
+    return text;
+}
+} // namespace
+
+class TestQueryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void testMissingChoiceShowsNotice_data();
+    void testMissingChoiceShowsNotice();
+    void testQueryReplacesView_data();
+    void testQueryReplacesView();
+    void testQueryShowsFirstLine();
+    void testKeyboardQuery();
+
+private:
+    QPlainTextEdit *view() const { return m_window->control<QPlainTextEdit>("Memo_Info"); }
+    QComboBox *man() const { return m_window->control<QComboBox>("ComboBox_BOY"); }
+    QComboBox *woman() const { return m_window->control<QComboBox>("ComboBox_Girl"); }
+    void pressSearch() const {
+        QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
+    }
+
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+void TestQueryWindow::init() {
+    m_window = std::make_unique<WindowFixture>();
+}
+
+void TestQueryWindow::cleanup() {
+    m_window.reset();
+}
+
+void TestQueryWindow::testMissingChoiceShowsNotice_data() {
+    QTest::addColumn<int>("manIndex");
+    QTest::addColumn<int>("womanIndex");
+    QTest::newRow("nothing chosen") << -1 << -1;
+    QTest::newRow("only the man's animal") << 0 << -1;
+    QTest::newRow("only the woman's animal") << -1 << 3;
+}
+
+void TestQueryWindow::testMissingChoiceShowsNotice() {
+    QFETCH(int, manIndex);
+    QFETCH(int, womanIndex);
+    WindowFixture::choose(man(), manIndex);
+    WindowFixture::choose(woman(), womanIndex);
+    WindowFixture::typeText(view(), QStringLiteral("我的笔记"));
+
+    MessageBoxCloser boxes;
+    pressSearch();
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().caption, QStringLiteral("Qelmaro"));
+    QCOMPARE(boxes.seen().first().text, QStringLiteral("选项不能为空."));
+    QCOMPARE(boxes.seen().first().buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(view()->toPlainText(), QStringLiteral("我的笔记"));
+    QCOMPARE(man()->currentIndex(), manIndex);
+    QCOMPARE(woman()->currentIndex(), womanIndex);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget *w) {
+        return w->isVisible() && qobject_cast<QMessageBox *>(w);
+    }));
+}
+
+void TestQueryWindow::testQueryReplacesView_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("manIndex");
+    QTest::addColumn<int>("womanIndex");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("typed text, rat and tiger") << "我的笔记" << 0 << 2 << QList<int>{3, 4};
+    QTest::newRow("a browsed entry, ox and pig") << "browse" << 1 << 11 << QList<int>{44, 45, 256};
+    QTest::newRow("an earlier query, ox and dog")
+        << "query" << 1 << 10 << QList<int>{42, 232, 43, 233};
+    QTest::newRow("empty view, rat twice") << "" << 0 << 0 << QList<int>{0};
+}
+
+void TestQueryWindow::testQueryReplacesView() {
+    QFETCH(QString, before);
+    QFETCH(int, manIndex);
+    QFETCH(int, womanIndex);
+    QFETCH(QList<int>, rows);
+    auto *list = m_window->control<QListWidget>("ListBox1");
+    if (before == "browse") {
+        WindowFixture::clickItem(list, 100);
+    } else if (before == "query") {
+        WindowFixture::choose(man(), 5);
+        WindowFixture::choose(woman(), 6);
+        pressSearch();
+    } else {
+        WindowFixture::typeText(view(), before);
+    }
+    const int selectedRow = list->currentRow();
+
+    WindowFixture::choose(man(), manIndex);
+    WindowFixture::choose(woman(), womanIndex);
+    pressSearch();
+    QCOMPARE(view()->toPlainText(), viewText(rows));
+    pressSearch();
+    QCOMPARE(view()->toPlainText(), viewText(rows));
+    // A query leaves the selectors and the list as they were.
+    QCOMPARE(man()->currentIndex(), manIndex);
+    QCOMPARE(woman()->currentIndex(), womanIndex);
+    QCOMPARE(list->currentRow(), selectedRow);
+    QCOMPARE(list->selectedItems().size(), selectedRow < 0 ? 0 : 1);
+}
+
+void TestQueryWindow::testQueryShowsFirstLine() {
+    // A long text scrolled to its end; the query's result is shown from its first line.
+    for (int i = 0; i < 60; ++i) {
+        WindowFixture::typeText(view(), QStringLiteral("很长的一行"));
+        QTest::keyClick(view(), Qt::Key_Return);
+    }
+    QScrollBar *bar = view()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(bar->value() > 0);
+
+    WindowFixture::choose(man(), 1);
+    WindowFixture::choose(woman(), 10);
+    pressSearch();
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(view()->textCursor().position(), 0);
+    QCOMPARE(view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void TestQueryWindow::testKeyboardQuery() {
+    // Choose with the keyboard, then Tab round to "查询" and press Space.
+    WindowFixture::choose(man(), 2);
+    WindowFixture::choose(woman(), 0);
+    m_window->control("Button_Search")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(view()->toPlainText(), viewText({4, 3}));
+}
+
+QTEST_MAIN(TestQueryWindow)
+#include "tst_querywindow.moc"
