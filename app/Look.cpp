@@ -1,11 +1,60 @@
 #include "app/Look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
+// The error sign of the program's error boxes: a red disc with a white cross, drawn at each
+// size so it stays sharp at any screen density.
+QIcon errorIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 96, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc8, 0x3a, 0x32));
+        painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+        painter.setPen(QPen(Qt::white, size / 9.0, Qt::SolidLine, Qt::RoundCap));
+        const qreal a = size * 0.32, b = size * 0.68;
+        painter.drawLine(QPointF(a, a), QPointF(b, b));
+        painter.drawLine(QPointF(a, b), QPointF(b, a));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Fusion, with the program's own signs in its message boxes and no pictures on dialog buttons.
+class QelmaroStyle : public QProxyStyle {
+public:
+    QelmaroStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return programIcon();
+        case SP_MessageBoxCritical:
+            return errorIcon();
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+};
+
 QPalette qelmaroPalette() {
     const QColor face(0xee, 0xf1, 0xf5);
     const QColor button(0xe3, 0xe9, 0xf0);
@@ -54,7 +103,7 @@ QFont interfaceFont(int pixelSize) {
 }
 
 void applyLook(QApplication &app) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new QelmaroStyle);
     QApplication::setPalette(qelmaroPalette());
     QApplication::setFont(interfaceFont(kWindowFontPixels));
     app.setStyleSheet(QString());

@@ -148,10 +148,12 @@ void TForm1::createStatusBar() {
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(kStatusPanelWidth);
+    StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanel0->setAccessibleName(QStringLiteral("状态"));
     StatusPanel1 = new QLabel(StatusBar1);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setMinimumWidth(kStatusPanelWidth);
+    StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanel1->setAccessibleName(QStringLiteral("数据库版本"));
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
@@ -254,7 +256,16 @@ void TForm1::placeOnDesktop() {
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    move(centredOnDesktop(screen->virtualGeometry(), frameGeometry().size()));
+    const QSize outer = frameGeometry().size();
+    m_centreWhenFramed = outer == size();
+    move(centredOnDesktop(screen->virtualGeometry(), outer));
+}
+
+void TForm1::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    // The window manager has put its frame around the window: centre the outer size now.
+    if (m_centreWhenFramed && frameGeometry().size() != size())
+        placeOnDesktop();
 }
 
 void TForm1::FormCreate(QObject *) {

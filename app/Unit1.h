@@ -20,8 +20,12 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Centres the window on the area spanned by all screens.
+    // Centres the window on the area spanned by all screens. Before its first showing the
+    // desktop's frame is not known yet; the window centres itself again once it is.
     void placeOnDesktop();
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void FormCreate(QObject *Sender);
@@ -58,6 +62,8 @@ private:
     QComboBox *ComboBox_BOY = nullptr;
     QComboBox *ComboBox_Girl = nullptr;
     QLabel *Label2 = nullptr;
+
+    bool m_centreWhenFramed = false;
 };
 
 // The one main window, from the start of its creation until it is destroyed.

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,7 +18,7 @@ struct SeenBox {
     QString caption;
     QString text;
     QStringList buttons;
-    QString styleName;
+    const QStyle *style;
     QPalette palette;
 };
 
@@ -38,7 +37,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        SeenBox seen{box->windowTitle(), box->text(), {}, box->style()->name(), box->palette()};
+        SeenBox seen{box->windowTitle(), box->text(), {}, box->style(), box->palette()};
         for (QAbstractButton *button : box->buttons())
             seen.buttons << button->text();
         m_seen << seen;

@@ -1,0 +1,134 @@
+#include "WindowFixture.h"
+
+#include "links/PublisherLinks.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+const QString kHost = QStringLiteral(QELMARO_PUBLISHER_HOST);
+
+// Takes the addresses the program hands to the desktop, instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void handle(const QUrl &url) { urls << url.toString(); }
+};
+} // namespace
+
+class TestLinks : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void testButtonsOpenPublisherPages_data();
+    void testButtonsOpenPublisherPages();
+    void testOnlyPlainValuesGoIntoAddresses_data();
+    void testOnlyPlainValuesGoIntoAddresses();
+    void testPublisherLine();
+
+private:
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+void TestLinks::init() {
+    m_window = std::make_unique<WindowFixture>();
+}
+
+void TestLinks::cleanup() {
+    m_window.reset();
+}
+
+void TestLinks::testButtonsOpenPublisherPages_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QString>("url");
+    const QString update = "http://" + kHost + "/?qq=Durvanix1.0.20131128";
+    const QString more = "http://" + kHost + "/data/List.asp?cls=13&qq=Durvanix1.0.20131128";
+    QTest::newRow("软件更新 clicked") << "Button2" << false << update;
+    QTest::newRow("软件更新 by Space") << "Button2" << true << update;
+    QTest::newRow("更多查询 clicked") << "Button4" << false << more;
+    QTest::newRow("更多查询 by Space") << "Button4" << true << more;
+}
+
+void TestLinks::testButtonsOpenPublisherPages() {
+    QFETCH(QString, button);
+    QFETCH(bool, byKeyboard);
+    QFETCH(QString, url);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "handle");
+    const auto unset =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+
+    // Something in every place the buttons must leave alone.
+    auto *man = m_window->control<QComboBox>("ComboBox_BOY");
+    WindowFixture::choose(man, 4);
+    auto *list = m_window->control<QListWidget>("ListBox1");
+    WindowFixture::clickItem(list, 9);
+    auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
+    const QString shown = view->toPlainText();
+    const QString status = m_window->control<QLabel>("StatusPanel1")->text();
+
+    auto *pressed = m_window->control<QPushButton>(qPrintable(button));
+    for (int click = 0; click < 2; ++click) {
+        if (byKeyboard) {
+            pressed->setFocus();
+            QTest::keyClick(pressed, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(catcher.urls, QStringList({url, url}));
+    QCOMPARE(view->toPlainText(), shown);
+    QCOMPARE(man->currentIndex(), 4);
+    QCOMPARE(list->currentRow(), 9);
+    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->text(), status);
+}
+
+void TestLinks::testOnlyPlainValuesGoIntoAddresses_data() {
+    QTest::addColumn<QString>("softId");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the program's own") << "Durvanix"
+                                       << "1.0.20131128" << true;
+    QTest::newRow("a path in the id") << "Durvanix/../admin"
+                                      << "1.0" << false;
+    QTest::newRow("another host in the id") << "@evil.example"
+                                            << "1.0" << false;
+    QTest::newRow("a further query pair") << "Durvanix&x=1"
+                                          << "1.0" << false;
+    QTest::newRow("a space in the version") << "Durvanix"
+                                            << "1.0 beta" << false;
+    QTest::newRow("empty version") << "Durvanix"
+                                   << "" << false;
+}
+
+void TestLinks::testOnlyPlainValuesGoIntoAddresses() {
+    QFETCH(QString, softId);
+    QFETCH(QString, version);
+    QFETCH(bool, accepted);
+    for (PublisherPage page : {PublisherPage::SoftwareUpdate, PublisherPage::MoreLookups}) {
+        const QUrl url = publisherPageUrl(page, softId, version);
+        QCOMPARE(url.isValid(), accepted);
+        if (accepted) {
+            QCOMPARE(url.scheme(), QStringLiteral("http"));
+            QCOMPARE(url.host(), kHost);
+        }
+    }
+}
+
+void TestLinks::testPublisherLine() {
+    auto *line = m_window->control<QLabel>("Label1");
+    QVERIFY(line->text().endsWith(' ' + kHost + QStringLiteral("      我为人人 人人为我")));
+    QCOMPARE(line->text(), publisherLine());
+}
+
+QTEST_MAIN(TestLinks)
+#include "tst_links.moc"
