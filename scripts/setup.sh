@@ -21,3 +21,7 @@ qelmaro_need() {
 # What building and running the program needs.
 QELMARO_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                         fonts-wqy-microhei)
+# What the tests need beyond that: the static checks, the fuzzers (clang with its runtime),
+# the validators of the desktop files and the Debian package tools.
+QELMARO_TEST_PACKAGES=(git clang-tidy clang-format clang libclang-rt-14-dev desktop-file-utils
+                       appstream dpkg-dev file)
