@@ -154,7 +154,8 @@ void TForm1::createStatusBar() {
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setMinimumWidth(kStatusPanelWidth);
     StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusPanel1->setAccessibleName(QStringLiteral("数据库版本"));
+    // Read by its text, which names the data version and the number of entries.
+    StatusPanel1->setAccessibleDescription(QStringLiteral("数据库版本与条目数"));
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
     setStatusBar(StatusBar1);

@@ -26,31 +26,34 @@ done
 [ -n "$window" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
 sleep 0.5
 
+# The client area's place on the screen (xdotool counts the frame twice once reparented).
+client_origin() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
+}
 # Clicks at a point of the window's client area.
 click() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+    local x y
+    read -r x y < <(client_origin)
+    xdotool mousemove $((x + $1)) $((y + $2)) click 1
     sleep 0.4
 }
-shoot() { import -window root -crop "$(frame_geometry)" "$out/$1"; }
-frame_geometry() {
-    local id frame
-    id=$(xdotool getactivewindow)
-    frame=$(xwininfo -id "$id" -frame 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print w"x"h"+"x"+"y}')
-    echo "${frame}"
+# Saves the main window with the desktop's frame around it.
+shoot() {
+    local x y left right top bottom
+    read -r x y < <(client_origin)
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    import -window root -crop "$((599 + left + right))x$((508 + top + bottom))+$((x - left))+$((y - top))" "$out/$1"
 }
 
-click 546 50                            # "查询" with nothing chosen: the notice
-import -window root "$out/notice-full.png"
+click 546 50                                  # "查询" with nothing chosen: the notice
+shoot qelmaro-notice.png
 xdotool key Return
 sleep 0.3
-xdotool windowactivate --sync "$window"
 click 331 50 && xdotool key Down Down Return  # the man's selector: 男虎
 click 453 50 && xdotool key Return            # the woman's selector: 女鼠
-click 546 50                            # "查询"
-click 30 138                            # list item 2
-click 546 50                            # "查询" again
-xdotool windowactivate --sync "$window"
+click 546 50                                  # "查询"
+click 30 146                                  # list item 2
+click 546 50                                  # "查询" again
 shoot qelmaro-query.png
-click 140 16                            # the "关于" tab
+click 140 16                                  # the "关于" tab
 shoot qelmaro-about.png
