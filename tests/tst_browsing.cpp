@@ -5,6 +5,7 @@
 #include "lookup/Clock.h"
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -41,6 +42,11 @@ private slots:
     void testOnlyTheUserChooses();
 
 private:
+    void commitFromInputMethod(const QString &text) const {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(list(), &event);
+    }
     PairingListBox *list() const { return m_window->control<PairingListBox>("ListBox1"); }
     QPlainTextEdit *view() const { return m_window->control<QPlainTextEdit>("Memo_Info"); }
 
@@ -59,7 +65,8 @@ void TestBrowsing::cleanup() {
 }
 
 void TestBrowsing::testTypeAhead_data() {
-    // Steps: "+N" lets N milliseconds pass, "⌫" presses Backspace, anything else is typed.
+    // Steps: "+N" lets N milliseconds pass, "⌫" presses Backspace, "IME:text" commits text
+    // from an input method; anything else is typed key by key.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("row");
     QTest::newRow("男 selects the first item") << QStringList{"男"} << 0;
@@ -78,6 +85,7 @@ void TestBrowsing::testTypeAhead_data() {
     QTest::newRow("just under the pause keeps the search text")
         << QStringList{"男", "+499", "牛"} << 2;
     QTest::newRow("a pause starts a new search text") << QStringList{"男", "+500", "牛"} << 0;
+    QTest::newRow("text from an input method") << QStringList{"IME:男牛"} << 2;
     QTest::newRow("a new search after a pause") << QStringList{"男", "猪", "+800", "男", "牛"} << 2;
 }
 
@@ -89,6 +97,8 @@ void TestBrowsing::testTypeAhead() {
             m_clock.advance(step.mid(1).toInt());
         else if (step == QStringLiteral("⌫"))
             QTest::keyClick(list(), Qt::Key_Backspace);
+        else if (step.startsWith(QStringLiteral("IME:")))
+            commitFromInputMethod(step.mid(4));
         else
             WindowFixture::typeText(list(), step);
     }
