@@ -1,17 +1,19 @@
 #pragma once
 
-#include "app/Startup.h"
 #include "app/Unit1.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QListWidget>
-#include <QMessageBox>
+#include <QList>
+#include <QObject>
+#include <QPalette>
+#include <QStringList>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+class QComboBox;
+class QListWidget;
+class QStyle;
 
 // What a modal message box showed before the test closed it.
 struct SeenBox {
@@ -26,23 +28,11 @@ struct SeenBox {
 // records what the box showed.
 class MessageBoxCloser : public QObject {
 public:
-    MessageBoxCloser() {
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxCloser::closeOpenBox);
-        m_timer.start(5);
-    }
+    MessageBoxCloser();
     const QList<SeenBox> &seen() const { return m_seen; }
 
 private:
-    void closeOpenBox() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        SeenBox seen{box->windowTitle(), box->text(), {}, box->style(), box->palette()};
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << button->text();
-        m_seen << seen;
-        box->button(QMessageBox::Ok)->click();
-    }
+    void closeOpenBox();
 
     QTimer m_timer;
     QList<SeenBox> m_seen;
@@ -51,21 +41,7 @@ private:
 // A main window made as start-up makes it, shown and active.
 class WindowFixture {
 public:
-    static void setUpApplicationOnce() {
-        static bool done = false;
-        if (!done)
-            setUpApplication(*qApp);
-        done = true;
-    }
-
-    WindowFixture() {
-        setUpApplicationOnce();
-        m_form = std::make_unique<TForm1>();
-        m_form->placeOnDesktop();
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
+    WindowFixture();
 
     TForm1 *form() const { return m_form.get(); }
 
@@ -77,38 +53,28 @@ public:
     }
 
     // The named control that has the keyboard focus (a control's inner widgets count as it).
-    static QString focusedControl() {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (!w->objectName().isEmpty())
-                return w->objectName();
-        }
-        return {};
-    }
-
+    static QString focusedControl();
     // Types `text` into `widget` one key at a time, as a keyboard (or an input method that
     // sends key presses) does; QTest::keyClicks only knows ASCII.
-    static void typeText(QWidget *widget, const QString &text) {
-        for (QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-
+    static void typeText(QWidget *widget, const QString &text);
     // Chooses item `index` of a selector with the keyboard, as a user would; -1 leaves it alone.
-    static void choose(QComboBox *selector, int index) {
-        if (index < 0)
-            return;
-        selector->setFocus();
-        QTest::keyClick(selector, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(selector, Qt::Key_Down);
-    }
-
+    static void choose(QComboBox *selector, int index);
     // Clicks item `row` of a list.
-    static void clickItem(QListWidget *list, int row) {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
+    static void clickItem(QListWidget *list, int row);
 
 private:
     std::unique_ptr<TForm1> m_form;
+};
+
+// A test class whose every test function starts with a fresh main window.
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { m_window.reset(); }
+
+protected:
+    void openWindow() { m_window = std::make_unique<WindowFixture>(); }
+
+    std::unique_ptr<WindowFixture> m_window;
 };

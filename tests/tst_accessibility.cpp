@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,12 +22,9 @@ QString allText(QAccessibleInterface *iface) {
 } // namespace
 
 // What a screen reader finds: every control named, in Chinese, with its role and its text.
-class TestAccessibility : public QObject {
+class TestAccessibility : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void testControlsAreNamed_data();
     void testControlsAreNamed();
     void testStatusIsReadable();
@@ -35,16 +33,7 @@ private slots:
     void testPages();
 
 private:
-    std::unique_ptr<WindowFixture> m_window;
 };
-
-void TestAccessibility::init() {
-    m_window = std::make_unique<WindowFixture>();
-}
-
-void TestAccessibility::cleanup() {
-    m_window.reset();
-}
 
 void TestAccessibility::testControlsAreNamed_data() {
     QTest::addColumn<QString>("control");

@@ -26,11 +26,10 @@ private:
 };
 } // namespace
 
-class TestBrowsing : public QObject {
+class TestBrowsing : public WindowTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     void testTypeAhead_data();
     void testTypeAhead();
@@ -50,18 +49,13 @@ private:
     PairingListBox *list() const { return m_window->control<PairingListBox>("ListBox1"); }
     QPlainTextEdit *view() const { return m_window->control<QPlainTextEdit>("Memo_Info"); }
 
-    std::unique_ptr<WindowFixture> m_window;
     ManualClock m_clock;
 };
 
 void TestBrowsing::init() {
-    m_window = std::make_unique<WindowFixture>();
+    openWindow();
     list()->setClock(&m_clock);
     list()->setFocus();
-}
-
-void TestBrowsing::cleanup() {
-    m_window.reset();
 }
 
 void TestBrowsing::testTypeAhead_data() {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -22,12 +23,9 @@ public slots:
 };
 } // namespace
 
-class TestLinks : public QObject {
+class TestLinks : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void testButtonsOpenPublisherPages_data();
     void testButtonsOpenPublisherPages();
     void testOnlyPlainValuesGoIntoAddresses_data();
@@ -35,16 +33,7 @@ private slots:
     void testPublisherLine();
 
 private:
-    std::unique_ptr<WindowFixture> m_window;
 };
-
-void TestLinks::init() {
-    m_window = std::make_unique<WindowFixture>();
-}
-
-void TestLinks::cleanup() {
-    m_window.reset();
-}
 
 void TestLinks::testButtonsOpenPublisherPages_data() {
     QTest::addColumn<QString>("button");

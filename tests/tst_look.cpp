@@ -7,27 +7,15 @@
 
 #include <stdexcept>
 
-class TestLook : public QObject {
+class TestLook : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void testOneLookForTheWindow();
     void testMessageBoxesWearIt_data();
     void testMessageBoxesWearIt();
 
 private:
-    std::unique_ptr<WindowFixture> m_window;
 };
-
-void TestLook::init() {
-    m_window = std::make_unique<WindowFixture>();
-}
-
-void TestLook::cleanup() {
-    m_window.reset();
-}
 
 void TestLook::testOneLookForTheWindow() {
     const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());

@@ -14,12 +14,9 @@
 
 #include <stdexcept>
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void testControls_data();
     void testControls();
     void testHiddenControls();
@@ -40,16 +37,7 @@ private slots:
     void testCentredOnDesktop();
 
 private:
-    std::unique_ptr<WindowFixture> m_window;
 };
-
-void TestMainWindow::init() {
-    m_window = std::make_unique<WindowFixture>();
-}
-
-void TestMainWindow::cleanup() {
-    m_window.reset();
-}
 
 void TestMainWindow::testControls_data() {
     QTest::addColumn<QString>("name");

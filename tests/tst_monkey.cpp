@@ -2,6 +2,7 @@
 
 #include "app/PageControl.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>

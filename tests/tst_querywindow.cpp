@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,12 +24,9 @@ QString viewText(const QList<int> &rows) {
 }
 } // namespace
 
-class TestQueryWindow : public QObject {
+class TestQueryWindow : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void testMissingChoiceShowsNotice_data();
     void testMissingChoiceShowsNotice();
     void testQueryReplacesView_data();
@@ -43,17 +41,7 @@ private:
     void pressSearch() const {
         QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
     }
-
-    std::unique_ptr<WindowFixture> m_window;
 };
-
-void TestQueryWindow::init() {
-    m_window = std::make_unique<WindowFixture>();
-}
-
-void TestQueryWindow::cleanup() {
-    m_window.reset();
-}
 
 void TestQueryWindow::testMissingChoiceShowsNotice_data() {
     QTest::addColumn<int>("manIndex");

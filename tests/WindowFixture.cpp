@@ -1,0 +1,66 @@
+#include "WindowFixture.h"
+
+#include "app/Startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+
+MessageBoxCloser::MessageBoxCloser() {
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxCloser::closeOpenBox);
+    m_timer.start(5);
+}
+
+void MessageBoxCloser::closeOpenBox() {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    SeenBox seen{box->windowTitle(), box->text(), {}, box->style(), box->palette()};
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << button->text();
+    m_seen << seen;
+    box->button(QMessageBox::Ok)->click();
+}
+
+WindowFixture::WindowFixture() {
+    static const bool applicationReady = [] {
+        setUpApplication(*qApp);
+        return true;
+    }();
+    Q_UNUSED(applicationReady);
+    m_form = std::make_unique<TForm1>();
+    m_form->placeOnDesktop();
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+QString WindowFixture::focusedControl() {
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+    }
+    return {};
+}
+
+void WindowFixture::typeText(QWidget *widget, const QString &text) {
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void WindowFixture::choose(QComboBox *selector, int index) {
+    if (index < 0)
+        return;
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(selector, Qt::Key_Down);
+}
+
+void WindowFixture::clickItem(QListWidget *list, int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
