@@ -7,6 +7,7 @@
 //   bit 0 set:                       one byte per code unit, the byte's value (U+0000..U+00FF).
 // Inputs shorter than three bytes are skipped.
 
+#include "FuzzInput.h"
 #include "lookup/Unit_Brelo_Function.h"
 
 #include <algorithm>
@@ -16,45 +17,25 @@
 #include <string>
 #include <string_view>
 
-namespace {
-void require(bool holds, const char *property) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "LeftOf property violated: %s\n", property);
-    __builtin_trap();
-}
-
-std::u16string decoded(const std::uint8_t *data, std::size_t size, bool oneBytePerUnit) {
-    std::u16string units;
-    if (oneBytePerUnit) {
-        for (std::size_t i = 0; i < size; ++i)
-            units.push_back(static_cast<char16_t>(data[i]));
-    } else {
-        for (std::size_t i = 0; i + 1 < size; i += 2)
-            units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-    }
-    return units;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size < 3)
         return 0;
     const bool oneBytePerUnit = (data[0] & 1U) != 0;
     const auto count = static_cast<std::uint16_t>(data[1] | (data[2] << 8));
-    const std::u16string text = decoded(data + 3, size - 3, oneBytePerUnit);
+    const std::u16string text = decodedUnits(data + 3, size - 3, oneBytePerUnit);
 
     const std::u16string_view left = LeftOf(text, count);
 
-    require(left.size() <= count, "the result is never longer than the count");
-    require(left.size() <= text.size(), "the result is never longer than the text");
-    require(left.size() == std::min<std::size_t>(count, text.size()),
+    require(left.size() <= count, "LeftOf", "the result is never longer than the count");
+    require(left.size() <= text.size(), "LeftOf", "the result is never longer than the text");
+    require(left.size() == std::min<std::size_t>(count, text.size()), "LeftOf",
             "the result has min(count, length) code units");
-    require(left.empty() || left.data() == text.data(),
+    require(left.empty() || left.data() == text.data(), "LeftOf",
             "the result views the text's own characters, from its start");
     for (std::size_t i = 0; i < left.size(); ++i)
-        require(left[i] == text[i], "the result is a prefix of the text");
+        require(left[i] == text[i], "LeftOf", "the result is a prefix of the text");
     if (count >= text.size())
-        require(left == std::u16string_view(text), "the result is the text when count >= length");
+        require(left == std::u16string_view(text), "LeftOf",
+                "the result is the text when count >= length");
     return 0;
 }

@@ -19,6 +19,7 @@
 // lines: a new line starts before every 【 and at every line break (CR LF, CR or LF). A line
 // with line breaks is compared by its cut pieces, so "re-joining" needs no guessing.
 
+#include "FuzzInput.h"
 #include "data/EntryTable.h"
 #include "lookup/PairQuery.h"
 
@@ -86,18 +87,6 @@ char16_t narrowUnit(std::uint8_t byte) {
     default:
         return static_cast<char16_t>(byte);
     }
-}
-
-std::u16string decoded(const std::uint8_t *data, std::size_t size, bool oneBytePerUnit) {
-    std::u16string units;
-    if (oneBytePerUnit) {
-        for (std::size_t i = 0; i < size; ++i)
-            units.push_back(narrowUnit(data[i]));
-    } else {
-        for (std::size_t i = 0; i + 1 < size; i += 2)
-            units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-    }
-    return units;
 }
 
 Lines fieldsOf(std::u16string_view units) {
@@ -217,7 +206,8 @@ const char *whatIsShownAt(const Lines &result, std::size_t at, const Lines &tabl
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0)
         return 0;
-    const Lines fields = fieldsOf(decoded(data + 1, size - 1, (data[0] & 1U) != 0));
+    const Lines fields =
+        fieldsOf(decodedUnits(data + 1, size - 1, (data[0] & 1U) != 0, narrowUnit));
     const std::u16string manLabel = fields[0];
     const std::u16string womanLabel = fields.size() > 1 ? fields[1] : std::u16string();
     Lines table;

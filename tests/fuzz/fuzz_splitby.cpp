@@ -9,6 +9,7 @@
 // The first L decoded code units are the separator (fewer when the input is short), the rest
 // is the text. An empty input is skipped.
 
+#include "FuzzInput.h"
 #include "lookup/Unit_Brelo_Function.h"
 
 #include <cstddef>
@@ -19,24 +20,6 @@
 #include <vector>
 
 namespace {
-void require(bool holds, const char *property) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "SplitBy property violated: %s\n", property);
-    __builtin_trap();
-}
-
-std::u16string decoded(const std::uint8_t *data, std::size_t size, bool oneBytePerUnit) {
-    std::u16string units;
-    if (oneBytePerUnit) {
-        for (std::size_t i = 0; i < size; ++i)
-            units.push_back(static_cast<char16_t>(data[i]));
-    } else {
-        for (std::size_t i = 0; i + 1 < size; i += 2)
-            units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-    }
-    return units;
-}
 
 // Does `separator` (not empty) stand in `text` at `at`? Compared unit by unit.
 bool standsAt(std::u16string_view text, std::size_t at, std::u16string_view separator) {
@@ -78,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const std::uint8_t control = data[0];
-    const std::u16string units = decoded(data + 1, size - 1, (control & 1U) != 0);
+    const std::u16string units = decodedUnits(data + 1, size - 1, (control & 1U) != 0);
     const std::size_t separatorLength = (control >> 1U) & 0x0FU;
     const std::u16string_view all(units);
     const std::u16string_view separator = all.substr(0, separatorLength);
@@ -87,35 +70,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::u16string> pieces = SplitBy(text, separator);
 
     if (text.empty()) {
-        require(pieces.empty(), "an empty text gives no pieces");
+        require(pieces.empty(), "SplitBy", "an empty text gives no pieces");
         return 0;
     }
     if (separator.empty()) {
-        require(pieces.size() == 1 && pieces[0] == text,
+        require(pieces.size() == 1 && pieces[0] == text, "SplitBy",
                 "an empty separator gives one piece equal to the text");
         return 0;
     }
 
     const std::vector<std::size_t> found = occurrences(text, separator);
-    require(pieces.size() == found.size() + 1,
+    require(pieces.size() == found.size() + 1, "SplitBy",
             "the number of pieces is the number of non-overlapping occurrences plus one");
 
     std::u16string rejoined;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        require(!contains(pieces[i], separator), "no piece contains the separator");
+        require(!contains(pieces[i], separator), "SplitBy", "no piece contains the separator");
         if (i > 0)
             rejoined += separator;
         rejoined += pieces[i];
     }
-    require(rejoined == text, "joining the pieces with the separator gives the text back");
+    require(rejoined == text, "SplitBy",
+            "joining the pieces with the separator gives the text back");
 
     // The pieces lie between the occurrences found left to right.
     std::size_t start = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        require(pieces[i] == text.substr(start, found[i] - start),
+        require(pieces[i] == text.substr(start, found[i] - start), "SplitBy",
                 "each piece is the text between two occurrences found left to right");
         start = found[i] + separator.size();
     }
-    require(pieces.back() == text.substr(start), "the last piece is the rest of the text");
+    require(pieces.back() == text.substr(start), "SplitBy",
+            "the last piece is the rest of the text");
     return 0;
 }
