@@ -1,9 +1,5 @@
 #include "lookup/Unit_Brelo_Function.h"
 
-std::u16string_view LeftOf(std::u16string_view text, std::uint16_t count) {
-    return text.substr(0, count);
-}
-
 std::vector<std::u16string> SplitBy(std::u16string_view text, std::u16string_view separator) {
     std::vector<std::u16string> pieces;
     if (text.empty())
