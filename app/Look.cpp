@@ -111,9 +111,9 @@ void applyLook(QApplication &app) {
 
 QIcon programIcon() {
     QIcon icon;
-    // The sizes a title bar, task bar or message box asks for, up to twice 32 pixels on a
-    // high-density screen; the larger renderings are for the desktop's icon theme only.
-    for (int size : {16, 32, 48, 64})
+    // The sizes a title bar, task bar or message box asks for, up to four times 32 pixels on a
+    // high-density screen; the 256-pixel rendering is for the desktop's icon theme only.
+    for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/qelmaro-%1.png").arg(size), QSize(size, size));
     return icon;
 }

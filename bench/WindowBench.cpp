@@ -358,7 +358,7 @@ Resident residentByKind() {
 
 // In the child: the application set up as start-up does, then one window of `kind` built,
 // shown and painted; prints its figures on one line.
-int runChild(const char *programPath, const std::string &kind) {
+int runChild(const char *programPath, const std::string &kind, long long spawnedAtNs) {
     int argc = 1;
     char *argv[] = {const_cast<char *>(programPath), nullptr};
     QApplication app(argc, argv);
@@ -372,14 +372,26 @@ int runChild(const char *programPath, const std::string &kind) {
         PaintWatch top(window.get());
         PaintWatch deep(deepestWatched(window.get()));
         showAndPaint(window.get());
+        // On a real display the first paint waits for the display server's expose.
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(5);
+        while ((top.paints() == 0 || deep.paints() == 0) && Clock::now() < giveUp)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         painted = top.paints() > 0 && deep.paints() > 0;
     }
     const double buildUs = secondsSince(start) * 1e6;
+    // From the parent's call to start this process until the window is painted: the start-up
+    // a user waits for.
+    const double startUpUs =
+        static_cast<double>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+                .count() -
+            spawnedAtNs) *
+        1e-3;
     const long peak = statusKib("VmHWM");
     const Resident resident = residentByKind();
-    std::printf("%ld %ld %ld %ld %ld %ld %.0f %d\n", peak, setUpPeak, resident.privateKib,
+    std::printf("%ld %ld %ld %ld %ld %ld %.0f %.0f %d\n", peak, setUpPeak, resident.privateKib,
                 resident.librariesKib, resident.fontsKib, resident.otherFilesKib, buildUs,
-                painted ? 1 : 0);
+                startUpUs, painted ? 1 : 0);
     std::fflush(stdout);
     return painted ? 0 : 1;
 }
@@ -390,6 +402,7 @@ struct ChildFigures {
     long setUpPeakKib = 0; // VmHWM after setUpApplication, before any window
     Resident resident;     // after painting
     double buildUs = 0;    // the window's build, show and first paint in a fresh process
+    double startUpUs = 0;  // from starting the process to the painted window
 };
 
 ChildFigures runChildProcess(const std::string &kind) {
@@ -403,8 +416,13 @@ ChildFigures runChildProcess(const std::string &kind) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     const std::string flag = "--child=" + kind;
+    const std::string spawnedAt =
+        "--spawned-at=" + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                             Clock::now().time_since_epoch())
+                                             .count());
     char exe[] = "/proc/self/exe";
-    char *argv[] = {exe, const_cast<char *>(flag.c_str()), nullptr};
+    char *argv[] = {exe, const_cast<char *>(flag.c_str()), const_cast<char *>(spawnedAt.c_str()),
+                    nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, exe, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -421,11 +439,12 @@ ChildFigures runChildProcess(const std::string &kind) {
         return figures;
     int painted = 0;
     Resident &r = figures.resident;
-    figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                 std::sscanf(text.c_str(), "%ld %ld %ld %ld %ld %ld %lf %d", &figures.peakKib,
-                             &figures.setUpPeakKib, &r.privateKib, &r.librariesKib, &r.fontsKib,
-                             &r.otherFilesKib, &figures.buildUs, &painted) == 8 &&
-                 painted == 1;
+    figures.ok =
+        WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+        std::sscanf(text.c_str(), "%ld %ld %ld %ld %ld %ld %lf %lf %d", &figures.peakKib,
+                    &figures.setUpPeakKib, &r.privateKib, &r.librariesKib, &r.fontsKib,
+                    &r.otherFilesKib, &figures.buildUs, &figures.startUpUs, &painted) == 9 &&
+        painted == 1;
     return figures;
 }
 
@@ -448,6 +467,7 @@ struct ChildMedians {
     long peakKib = 0, setUpPeakKib = 0;
     Resident resident;
     double buildUs = 0;
+    double startUpUs = 0;
 };
 
 // Runs the three kinds of child in turn, `rounds` times, and takes the median of each figure.
@@ -472,6 +492,7 @@ std::map<std::string, ChildMedians> measureChildren(int rounds) {
         m.resident.otherFilesKib =
             medianOfField(f, [](const ChildFigures &c) { return c.resident.otherFilesKib; });
         m.buildUs = medianOfField(f, [](const ChildFigures &c) { return c.buildUs; });
+        m.startUpUs = medianOfField(f, [](const ChildFigures &c) { return c.startUpUs; });
         medians[kind] = m;
     }
     return medians;
@@ -627,6 +648,13 @@ bool printMemory() {
         mib(form.resident.otherFilesKib - empty.resident.otherFilesKib));
     std::printf("  first window of a fresh process, main / empty: %.2f x\n",
                 form.buildUs / empty.buildUs);
+    constexpr double kTargetRatio = 1.10;
+    const double startUpRatio = form.startUpUs / empty.startUpUs;
+    std::printf("\nStart-up of a fresh process to its painted window (medians of %d runs each)\n",
+                kChildRounds);
+    std::printf("  empty window %.1f ms, main window %.1f ms: %.2f x   target <= %.2f x: %s\n",
+                empty.startUpUs * 1e-3, form.startUpUs * 1e-3, startUpRatio, kTargetRatio,
+                verdict(startUpRatio <= kTargetRatio));
     if (!ok)
         std::printf("  FAIL: a child process did not paint its window or did not report\n");
     return ok;
@@ -634,9 +662,16 @@ bool printMemory() {
 } // namespace
 
 int main(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i)
+    const char *child = nullptr;
+    long long spawnedAtNs = 0;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--child=", 8) == 0)
-            return runChild(argv[0], argv[i] + 8);
+            child = argv[i] + 8;
+        else if (std::strncmp(argv[i], "--spawned-at=", 13) == 0)
+            spawnedAtNs = std::atoll(argv[i] + 13);
+    }
+    if (child)
+        return runChild(argv[0], child, spawnedAtNs);
 
     // The toolkit sees only the program's path, as at start-up; the benchmark options go to
     // the benchmark library.
