@@ -7,6 +7,8 @@
 #include "lookup/PairQuery.h"
 #include "lookup/Unit_Brelo_Function.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -288,55 +290,6 @@ void registerBenchmarks() {
 }
 
 // ---- Results ------------------------------------------------------------------------------
-// The console report, keeping every median for the summary.
-class MedianKeepingReporter : public benchmark::ConsoleReporter {
-public:
-    struct Median {
-        double nanoseconds;
-        double cpuNanoseconds;
-        std::map<std::string, double> counters;
-    };
-
-    MedianKeepingReporter()
-        : benchmark::ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate ||
-                run.aggregate_name != "median")
-                continue;
-            Median median{run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit),
-                          run.GetAdjustedCPUTime() * nanosecondsPer(run.time_unit),
-                          {}};
-            for (const auto &[name, counter] : run.counters)
-                median.counters[name] = counter.value;
-            medians[run.run_name.function_name] = median;
-        }
-        benchmark::ConsoleReporter::ReportRuns(runs);
-    }
-
-    const Median *find(const std::string &name) const {
-        const auto it = medians.find(name);
-        return it == medians.end() ? nullptr : &it->second;
-    }
-
-private:
-    static double nanosecondsPer(benchmark::TimeUnit unit) {
-        switch (unit) {
-        case benchmark::kSecond:
-            return 1e9;
-        case benchmark::kMillisecond:
-            return 1e6;
-        case benchmark::kMicrosecond:
-            return 1e3;
-        case benchmark::kNanosecond:
-            break;
-        }
-        return 1.0;
-    }
-
-    std::map<std::string, Median> medians;
-};
 
 // Allocations of one query, counted directly (no benchmark loop): deterministic.
 std::uint64_t allocationsOfOneQuery(const std::u16string &man, const std::u16string &woman,

@@ -10,6 +10,8 @@
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,8 +249,8 @@ void BM_SearchUntilIdle(benchmark::State &state, Pairing pairing) {
     searchBenchmark(state, pairing, true);
 }
 
-// The console report, keeping every median for the summary: the wall-clock time and the CPU
-// times of the timed part, all in microseconds.
+// A median in the window's terms: the wall-clock time and the CPU times of the timed part, all
+// in microseconds.
 struct Median {
     double wallUs;
     double cpuUs;       // the whole process
@@ -255,54 +258,17 @@ struct Median {
     double constructUs; // start-up only: the part before showing
 };
 
-class MedianKeepingReporter : public benchmark::ConsoleReporter {
-public:
-    MedianKeepingReporter()
-        : benchmark::ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                failed = true;
-                continue;
-            }
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
-                continue;
-            const auto counter = [&run](const char *name) {
-                const auto it = run.counters.find(name);
-                return it == run.counters.end() ? 0.0 : it->second.value;
-            };
-            medians[run.run_name.function_name] = {
-                run.GetAdjustedRealTime() * microsecondsPer(run.time_unit), counter("cpu_us"),
-                counter("main_cpu_us"), counter("construct_us")};
-        }
-        benchmark::ConsoleReporter::ReportRuns(runs);
-    }
-
-    const Median *find(const std::string &name) const {
-        const auto it = medians.find(name);
-        return it == medians.end() ? nullptr : &it->second;
-    }
-
-    bool failed = false;
-
-private:
-    static double microsecondsPer(benchmark::TimeUnit unit) {
-        switch (unit) {
-        case benchmark::kSecond:
-            return 1e6;
-        case benchmark::kMillisecond:
-            return 1e3;
-        case benchmark::kMicrosecond:
-            break;
-        case benchmark::kNanosecond:
-            return 1e-3;
-        }
-        return 1.0;
-    }
-
-    std::map<std::string, Median> medians;
-};
+std::optional<Median> findMedian(const MedianKeepingReporter &reporter, const std::string &name) {
+    const MedianKeepingReporter::Median *median = reporter.find(name);
+    if (!median)
+        return std::nullopt;
+    const auto counter = [median](const char *counterName) {
+        const auto it = median->counters.find(counterName);
+        return it == median->counters.end() ? 0.0 : it->second;
+    };
+    return Median{median->nanoseconds * 1e-3, counter("cpu_us"), counter("main_cpu_us"),
+                  counter("construct_us")};
+}
 
 // ---- Child processes: peak memory ---------------------------------------------------------
 // Each child reads its own peak (VmHWM): the rusage of a child started from this process would
@@ -515,40 +481,30 @@ void BM_PeakMemory(benchmark::State &state) {
 
 constexpr int kRepetitions = 9;
 
+// Repeated, timed by the benchmark itself, reported as medians in microseconds.
+void timedRepeatedly(benchmark::internal::Benchmark *benchmark, double minSeconds) {
+    benchmark->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->MinTime(minSeconds)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 void registerBenchmarks() {
-    benchmark::RegisterBenchmark("StartUp/form", BM_StartUp_Form)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->MinTime(0.2)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("StartUp/empty_window", BM_StartUp_EmptyWindow)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->MinTime(0.2)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("StartUp/program_icon", BM_StartUp_ProgramIcon)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->MinTime(0.1)
-        ->Unit(benchmark::kMicrosecond);
-    for (const Pairing &p : kPairings)
-        benchmark::RegisterBenchmark((std::string("Search/") + p.name).c_str(), BM_Search, p)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->MinTime(0.1)
-            ->Unit(benchmark::kMicrosecond);
-    for (const Pairing &p : kPairings)
-        benchmark::RegisterBenchmark((std::string("SearchUntilIdle/") + p.name).c_str(),
-                                     BM_SearchUntilIdle, p)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->MinTime(0.1)
-            ->Unit(benchmark::kMicrosecond);
+    timedRepeatedly(benchmark::RegisterBenchmark("StartUp/form", BM_StartUp_Form), 0.2);
+    timedRepeatedly(benchmark::RegisterBenchmark("StartUp/empty_window", BM_StartUp_EmptyWindow),
+                    0.2);
+    timedRepeatedly(benchmark::RegisterBenchmark("StartUp/program_icon", BM_StartUp_ProgramIcon),
+                    0.1);
+    for (const Pairing &p : kPairings) {
+        timedRepeatedly(
+            benchmark::RegisterBenchmark((std::string("Search/") + p.name).c_str(), BM_Search, p),
+            0.1);
+        timedRepeatedly(
+            benchmark::RegisterBenchmark((std::string("SearchUntilIdle/") + p.name).c_str(),
+                                         BM_SearchUntilIdle, p),
+            0.1);
+    }
     benchmark::RegisterBenchmark("PeakMemory/children", BM_PeakMemory)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
@@ -560,8 +516,8 @@ const char *verdict(bool met) {
 }
 
 void printStartUp(const MedianKeepingReporter &reporter) {
-    const Median *form = reporter.find("StartUp/form");
-    const Median *empty = reporter.find("StartUp/empty_window");
+    const std::optional<Median> form = findMedian(reporter, "StartUp/form");
+    const std::optional<Median> empty = findMedian(reporter, "StartUp/empty_window");
     if (!form || !empty)
         return;
     constexpr double kTargetRatio = 1.10;
@@ -584,7 +540,7 @@ void printStartUp(const MedianKeepingReporter &reporter) {
         "  main window: constructed and placed %.1f us (%.0f%%), shown and painted %.1f us\n",
         form->constructUs, 100.0 * form->constructUs / form->wallUs,
         form->wallUs - form->constructUs);
-    if (const Median *icon = reporter.find("StartUp/program_icon"))
+    if (const std::optional<Median> icon = findMedian(reporter, "StartUp/program_icon"))
         std::printf("    constructing includes reading the program icon (programIcon()): %.1f us, "
                     "%.0f%% of the whole\n",
                     icon->wallUs, 100.0 * icon->wallUs / form->wallUs);
@@ -592,14 +548,15 @@ void printStartUp(const MedianKeepingReporter &reporter) {
 
 void printSearch(const MedianKeepingReporter &reporter) {
     constexpr double kTargetUs = 1000.0;
-    if (!reporter.find(std::string("Search/") + kPairings[0].name))
+    if (!findMedian(reporter, std::string("Search/") + kPairings[0].name))
         return;
     std::printf("\n查询 press to repainted result view (medians)\n");
     std::printf("  %-18s %12s %12s %12s %14s   %s\n", "pairing", "wall", "CPU", "main thread",
                 "+event loop", "target < 1 ms (wall)");
     for (const Pairing &p : kPairings) {
-        const Median *search = reporter.find(std::string("Search/") + p.name);
-        const Median *idle = reporter.find(std::string("SearchUntilIdle/") + p.name);
+        const std::optional<Median> search = findMedian(reporter, std::string("Search/") + p.name);
+        const std::optional<Median> idle =
+            findMedian(reporter, std::string("SearchUntilIdle/") + p.name);
         if (!search)
             continue;
         char untilIdle[32] = "-";
