@@ -22,6 +22,7 @@ qelmaro_need() {
 QELMARO_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                         fonts-wqy-microhei)
 # What the tests need beyond that: the static checks, the fuzzers (clang with its runtime),
-# the validators of the desktop files and the Debian package tools.
+# the validators of the desktop files, the Debian package tools and an X server for the real
+# window.
 QELMARO_TEST_PACKAGES=(git clang-tidy clang-format clang libclang-rt-14-dev desktop-file-utils
-                       appstream dpkg-dev file)
+                       appstream dpkg-dev file xvfb xauth x11-utils)

@@ -19,7 +19,7 @@ class TestMainWindow : public WindowTest {
 private slots:
     void testControls_data();
     void testControls();
-    void testHiddenControls();
+    void testAboutPage();
     void testWindowFrame();
     void testCaptions();
     void testStartState();
@@ -87,7 +87,7 @@ void TestMainWindow::testControls() {
     QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
 }
 
-void TestMainWindow::testHiddenControls() {
+void TestMainWindow::testAboutPage() {
     // The About page and its publisher line: the line wraps within its width.
     auto *about = m_window->control("TabSheet2");
     auto *line = m_window->control<QLabel>("Label1");
@@ -120,7 +120,7 @@ void TestMainWindow::testWindowFrame() {
 void TestMainWindow::testCaptions() {
     TForm1 *form = m_window->form();
     QCOMPARE(form->windowTitle(), QStringLiteral("Qelmaro1.01.0.20131128"));
-    // Qt would append a display name to the caption; none may be set.
+    // The message boxes' default caption; the window's own caption is checked on X11 too.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Qelmaro"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Qelmaro"));
     auto *tabs = m_window->control<PageControl>("PageControl1");
