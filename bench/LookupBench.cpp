@@ -255,38 +255,31 @@ void BM_LeftOf_EntryLine(benchmark::State &state) {
 
 constexpr int kRepetitions = 9;
 
+// Repeated, reported as medians in nanoseconds.
+void repeatedInNanoseconds(benchmark::internal::Benchmark *benchmark) {
+    benchmark->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.1)
+        ->Unit(benchmark::kNanosecond);
+}
+
 void registerBenchmarks() {
     for (const Pairing &p : kPairings) {
         benchmark::RegisterBenchmark((std::string("PairQuery/") + p.name).c_str(), BM_PairQuery, p)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->MinTime(0.1)
-            ->Unit(benchmark::kNanosecond);
+            ->Apply(repeatedInNanoseconds);
     }
     for (const Pairing &p : kPairings) {
         benchmark::RegisterBenchmark((std::string("PairQuery_Repeated4x/") + p.name).c_str(),
                                      BM_PairQuery_Repeated4x, p)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->MinTime(0.1)
-            ->Unit(benchmark::kNanosecond);
+            ->Apply(repeatedInNanoseconds);
         benchmark::RegisterBenchmark((std::string("PairQuery_Plus1000/") + p.name).c_str(),
                                      BM_PairQuery_Plus1000, p)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->MinTime(0.1)
-            ->Unit(benchmark::kNanosecond);
+            ->Apply(repeatedInNanoseconds);
     }
     benchmark::RegisterBenchmark("SplitBy/pair_key", BM_SplitBy_PairKey)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->MinTime(0.1)
-        ->Unit(benchmark::kNanosecond);
+        ->Apply(repeatedInNanoseconds);
     benchmark::RegisterBenchmark("LeftOf/entry_line", BM_LeftOf_EntryLine)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->MinTime(0.1)
-        ->Unit(benchmark::kNanosecond);
+        ->Apply(repeatedInNanoseconds);
 }
 
 // ---- Results ------------------------------------------------------------------------------
@@ -391,14 +384,11 @@ void printSummary(const MedianKeepingReporter &reporter) {
 
 int main(int argc, char **argv) {
     registerBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
     MedianKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter))
+        return 2;
     printSummary(reporter);
     const bool ok = checkAllocationsDoNotGrow();
     std::fflush(stdout);
-    return ok ? 0 : 1;
+    return ok && !reporter.failed ? 0 : 1;
 }

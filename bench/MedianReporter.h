@@ -61,3 +61,14 @@ private:
 
     std::map<std::string, Median> medians;
 };
+
+// Runs the benchmarks the command line selects, reporting through `reporter`. False when the
+// command line holds options the benchmark library does not know.
+inline bool runBenchmarks(int &argc, char **argv, MedianKeepingReporter &reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}

@@ -638,12 +638,9 @@ int main(int argc, char **argv) {
     setUpApplication(app);
 
     registerBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
     MedianKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter))
+        return 2;
 
     printStartUp(reporter);
     printSearch(reporter);
