@@ -1,13 +1,50 @@
 #include "app/PairingListBox.h"
 
-#include "lookup/Clock.h"
+#include "app/QtText.h"
 
+#include <QAbstractListModel>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
 constexpr int kRowHeight = 19;
+
+class SteadyClock final : public Clock {
+public:
+    std::chrono::milliseconds now() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+};
+
+// The keys as the list's rows, converted only when the view asks for one.
+class KeyListModel final : public QAbstractListModel {
+public:
+    KeyListModel(std::vector<std::u16string_view> keys, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_keys(std::move(keys)) {}
+
+    int rowCount(const QModelIndex &parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_keys.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return toQString(m_keys[static_cast<std::size_t>(index.row())]);
+        case Qt::SizeHintRole:
+            return QSize(0, kRowHeight);
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<std::u16string_view> m_keys;
+};
 
 bool isNavigationKey(int key) {
     switch (key) {
@@ -30,27 +67,19 @@ int verticalKey(int key) {
     return key == Qt::Key_Left ? Qt::Key_Up : key == Qt::Key_Right ? Qt::Key_Down : key;
 }
 
-std::u16string_view asView(const QString &text) {
-    return {reinterpret_cast<const char16_t *>(text.utf16()),
-            static_cast<std::size_t>(text.size())};
-}
 } // namespace
 
-PairingListBox::PairingListBox(const std::vector<std::u16string_view> &items, QWidget *parent)
-    : QListWidget(parent)
+PairingListBox::PairingListBox(std::vector<std::u16string_view> items, QWidget *parent)
+    : QListView(parent)
     , m_search(items)
     , m_ownClock(std::make_unique<SteadyClock>())
     , m_clock(m_ownClock.get()) {
+    setModel(new KeyListModel(std::move(items), this));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAttribute(Qt::WA_InputMethodEnabled);
-    for (std::u16string_view item : items) {
-        auto *row = new QListWidgetItem(
-            QString::fromUtf16(item.data(), static_cast<qsizetype>(item.size())), this);
-        row->setSizeHint(QSize(0, kRowHeight));
-    }
 }
 
 PairingListBox::~PairingListBox() = default;
@@ -62,14 +91,14 @@ void PairingListBox::setClock(const Clock *clock) {
 void PairingListBox::mousePressEvent(QMouseEvent *event) {
     // Only the left button on an item selects, as in a standard list box.
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
     else
         event->accept();
 }
 
 void PairingListBox::mouseMoveEvent(QMouseEvent *event) {
     if (event->buttons() & Qt::LeftButton)
-        QListWidget::mouseMoveEvent(event);
+        QListView::mouseMoveEvent(event);
 }
 
 void PairingListBox::mouseReleaseEvent(QMouseEvent *event) {
@@ -77,7 +106,7 @@ void PairingListBox::mouseReleaseEvent(QMouseEvent *event) {
         event->accept();
         return;
     }
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     // A click on an item chooses it, also when it was already selected: after a query the
     // user can bring its entry back by clicking it again.
     const QModelIndex under = indexAt(event->position().toPoint());
@@ -97,10 +126,10 @@ void PairingListBox::keyPressEvent(QKeyEvent *event) {
         const int before = selectedRow();
         QKeyEvent vertical(event->type(), verticalKey(event->key()), event->modifiers(),
                            event->text(), event->isAutoRepeat());
-        QListWidget::keyPressEvent(&vertical);
+        QListView::keyPressEvent(&vertical);
         // With nothing selected yet, the key selects the item it lands on.
-        if (selectedRow() < 0 && currentRow() >= 0)
-            setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+        if (selectedRow() < 0 && currentIndex().isValid())
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
         if (selectedRow() != before)
             emit itemChosen();
         return;
@@ -116,7 +145,7 @@ void PairingListBox::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 void PairingListBox::inputMethodEvent(QInputMethodEvent *event) {
@@ -131,7 +160,7 @@ void PairingListBox::keyboardSearch(const QString &) {
 }
 
 void PairingListBox::typeAhead(const QString &typed) {
-    if (const auto row = m_search.type(asView(typed), m_clock->now()))
+    if (const auto row = m_search.type(toU16View(typed), m_clock->now()))
         selectByUser(*row);
 }
 
@@ -146,7 +175,8 @@ int PairingListBox::selectedRow() const {
 }
 
 void PairingListBox::selectByUser(std::size_t row) {
-    setCurrentRow(static_cast<int>(row), QItemSelectionModel::ClearAndSelect);
-    scrollToItem(currentItem());
+    const QModelIndex index = model()->index(static_cast<int>(row), 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
     emit itemChosen();
 }

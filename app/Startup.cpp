@@ -44,7 +44,6 @@ int runQelmaro(const char *programPath) {
 
     TForm1 form;
     // Closing the last window, the main one, ends the event loop.
-    form.placeOnDesktop();
     form.show();
     QApplication::exec();
     return 0;

@@ -90,8 +90,12 @@ void scrollToTop(QPlainTextEdit *view) {
 }
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent) {
+TForm1::TForm1()
+    : TForm1(EntryTable::builtIn()) {}
+
+TForm1::TForm1(const EntryTable &table, QWidget *parent)
+    : QMainWindow(parent)
+    , m_table(table) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -185,7 +189,7 @@ void TForm1::createQueryPage() {
     Memo_Info->setAccessibleName(QStringLiteral("查询结果"));
     Memo_Info->setAccessibleDescription(QStringLiteral("显示查询或所选配对的条目，可以编辑"));
 
-    ListBox1 = new PairingListBox(EntryTable::builtIn().pairingList(), GroupBox1);
+    ListBox1 = new PairingListBox(m_table.pairingList(), GroupBox1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(2, 21, 159, 341);
     ListBox1->setAccessibleName(QStringLiteral("配对列表"));
@@ -262,6 +266,14 @@ void TForm1::placeOnDesktop() {
     move(centredOnDesktop(screen->virtualGeometry(), outer));
 }
 
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        placeOnDesktop();
+    }
+}
+
 void TForm1::moveEvent(QMoveEvent *event) {
     QMainWindow::moveEvent(event);
     // The window manager has put its frame around the window: centre the outer size now.
@@ -275,7 +287,7 @@ void TForm1::FormCreate(QObject *) {
     setWindowTitle(SoftTitle + versionText());
     PageControl1->setTabCaption(0, SoftTitle);
     StatusPanel1->setText(QStringLiteral("当前数据库版本:") + versionText() + u'.' +
-                          QString::number(EntryTable::builtIn().lineCount()));
+                          QString::number(m_table.lineCount()));
 }
 
 void TForm1::Button1Click(QObject *) {
@@ -291,10 +303,10 @@ void TForm1::Button4Click(QObject *) {
 }
 
 void TForm1::ListBox1Click(QObject *) {
-    const int row = ListBox1->currentRow();
-    if (row < 0 || !ListBox1->currentItem()->isSelected())
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
         return;
-    Memo_Info->setPlainText(toQString(EntryTable::builtIn().line(static_cast<std::size_t>(row))));
+    Memo_Info->setPlainText(toQString(m_table.line(static_cast<std::size_t>(row))));
     scrollToTop(Memo_Info);
 }
 
@@ -305,6 +317,6 @@ void TForm1::Button_SearchClick(QObject *) {
         showNotice(this, QStringLiteral("选项不能为空."));
         return;
     }
-    showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), EntryTable::builtIn()));
+    showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), m_table));
     scrollToTop(Memo_Info);
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class EntryTable;
 class PageControl;
 class PairingListBox;
 class QComboBox;
@@ -13,18 +14,17 @@ class QPushButton;
 class QStatusBar;
 
 // The program's one window: the pair query, the pairing list, the publisher links and the
-// status bar, laid out in fixed pixel positions.
+// status bar, laid out in fixed pixel positions. It shows the entries of `table`, the built-in
+// one unless a test gives its own; the table must outlive the window.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(const EntryTable &table, QWidget *parent = nullptr);
+    TForm1();
     ~TForm1() override;
 
-    // Centres the window on the area spanned by all screens. Before its first showing the
-    // desktop's frame is not known yet; the window centres itself again once it is.
-    void placeOnDesktop();
-
 protected:
+    void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
@@ -35,6 +35,9 @@ private:
     void Button_SearchClick(QObject *Sender);
     void Button4Click(QObject *Sender);
 
+    // Centres the window on the area spanned by all screens. Before its first showing the
+    // desktop's frame is not known yet; the window centres itself again once it is.
+    void placeOnDesktop();
     void createControls();
     void createQueryPage();
     void createAboutPage();
@@ -63,6 +66,8 @@ private:
     QComboBox *ComboBox_Girl = nullptr;
     QLabel *Label2 = nullptr;
 
+    const EntryTable &m_table;
+    bool m_placed = false;
     bool m_centreWhenFramed = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/EntryTable.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +23,9 @@ template <typename Text> QStringList q(const std::vector<Text> &texts) {
 
 inline std::u16string u16(const QString &text) {
     return text.toStdU16String();
+}
+
+// Row `index` of the built-in table, whole.
+inline QString builtInRow(int index) {
+    return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
 }

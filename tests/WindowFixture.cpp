@@ -3,9 +3,9 @@
 #include "app/Startup.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
 #include <QMessageBox>
 
 MessageBoxCloser::MessageBoxCloser() {
@@ -24,14 +24,13 @@ void MessageBoxCloser::closeOpenBox() {
     box->button(QMessageBox::Ok)->click();
 }
 
-WindowFixture::WindowFixture() {
+WindowFixture::WindowFixture(const EntryTable &table) {
     static const bool applicationReady = [] {
         setUpApplication(*qApp);
         return true;
     }();
     Q_UNUSED(applicationReady);
-    m_form = std::make_unique<TForm1>();
-    m_form->placeOnDesktop();
+    m_form = std::make_unique<TForm1>(table);
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -59,8 +58,17 @@ void WindowFixture::choose(QComboBox *selector, int index) {
         QTest::keyClick(selector, Qt::Key_Down);
 }
 
-void WindowFixture::clickItem(QListWidget *list, int row) {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+void WindowFixture::clickItem(QAbstractItemView *list, int row) {
+    const QModelIndex item = list->model()->index(row, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+}
+
+QString WindowFixture::itemText(const QAbstractItemView *list, int row) {
+    return list->model()->index(row, 0).data().toString();
+}
+
+int WindowFixture::selectedRow(const QAbstractItemView *list) {
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "data/EntryTable.h"
 
 #include <QList>
 #include <QObject>
@@ -11,8 +12,8 @@
 
 #include <memory>
 
+class QAbstractItemView;
 class QComboBox;
-class QListWidget;
 class QStyle;
 
 // What a modal message box showed before the test closed it.
@@ -38,10 +39,11 @@ private:
     QList<SeenBox> m_seen;
 };
 
-// A main window made as start-up makes it, shown and active.
+// A main window made as start-up makes it, shown and active, over the built-in table or a
+// table of the test's own (which must outlive the fixture).
 class WindowFixture {
 public:
-    WindowFixture();
+    explicit WindowFixture(const EntryTable &table = EntryTable::builtIn());
 
     TForm1 *form() const { return m_form.get(); }
 
@@ -60,7 +62,11 @@ public:
     // Chooses item `index` of a selector with the keyboard, as a user would; -1 leaves it alone.
     static void choose(QComboBox *selector, int index);
     // Clicks item `row` of a list.
-    static void clickItem(QListWidget *list, int row);
+    static void clickItem(QAbstractItemView *list, int row);
+    // The text item `row` of a list shows.
+    static QString itemText(const QAbstractItemView *list, int row);
+    // The row of the list's selected item, or -1 when none is selected.
+    static int selectedRow(const QAbstractItemView *list);
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -74,7 +80,10 @@ private slots:
     void cleanup() { m_window.reset(); }
 
 protected:
-    void openWindow() { m_window = std::make_unique<WindowFixture>(); }
+    void openWindow(const EntryTable &table = EntryTable::builtIn()) {
+        m_window.reset();
+        m_window = std::make_unique<WindowFixture>(table);
+    }
 
     std::unique_ptr<WindowFixture> m_window;
 };

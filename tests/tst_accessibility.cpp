@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -68,7 +67,7 @@ void TestAccessibility::testStatusIsReadable() {
 }
 
 void TestAccessibility::testListItemsAndSelection() {
-    auto *list = m_window->control<QListWidget>("ListBox1");
+    auto *list = m_window->control("ListBox1");
     QAccessibleInterface *iface = accessibleOf(list);
     QCOMPARE(iface->childCount(), 276);
     QCOMPARE(iface->child(2)->text(QAccessible::Name), QStringLiteral("男牛 女鼠"));

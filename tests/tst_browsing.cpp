@@ -1,8 +1,8 @@
+#include "CoreText.h"
+#include "FixtureTable.h"
 #include "WindowFixture.h"
 
 #include "app/PairingListBox.h"
-#include "data/EntryTable.h"
-#include "lookup/Clock.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -10,11 +10,6 @@
 #include <QPushButton>
 
 namespace {
-QString builtInRow(int index) {
-    return QString::fromStdU16String(
-        std::u16string(EntryTable::builtIn().line(static_cast<std::size_t>(index))));
-}
-
 // A clock that moves only when the test says so.
 class ManualClock final : public Clock {
 public:
@@ -33,6 +28,8 @@ private slots:
 
     void testTypeAhead_data();
     void testTypeAhead();
+    void testTypeAheadIgnoresLetterCase_data();
+    void testTypeAheadIgnoresLetterCase();
     void testClickShowsItsOwnLine_data();
     void testClickShowsItsOwnLine();
     void testClickSelectedItemAgain();
@@ -96,10 +93,31 @@ void TestBrowsing::testTypeAhead() {
         else
             WindowFixture::typeText(list(), step);
     }
-    QCOMPARE(list()->currentRow() >= 0 && list()->currentItem()->isSelected() ? list()->currentRow()
-                                                                              : -1,
-             row);
+    QCOMPARE(list()->selectedRow(), row);
     QCOMPARE(view()->toPlainText(), row < 0 ? QString() : builtInRow(row));
+}
+
+void TestBrowsing::testTypeAheadIgnoresLetterCase_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::newRow("lower case finds an upper-case item") << "o" << 0;
+    QTest::newRow("upper case finds a lower-case item") << "OX 女鼠" << 1;
+    QTest::newRow("mixed case") << "rA" << 2;
+    QTest::newRow("a letter no item begins with") << "x" << -1;
+}
+
+void TestBrowsing::testTypeAheadIgnoresLetterCase() {
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    const QStringList lines{QStringLiteral("Ox 女牛：甲。"), QStringLiteral("ox 女鼠：乙。"),
+                            QStringLiteral("Rat 女：丙。")};
+    const FixtureTable table(lines);
+    openWindow(table.table());
+    list()->setClock(&m_clock);
+    list()->setFocus();
+    WindowFixture::typeText(list(), typed);
+    QCOMPARE(list()->selectedRow(), row);
+    QCOMPARE(view()->toPlainText(), row < 0 ? QString() : lines[row]);
 }
 
 void TestBrowsing::testClickShowsItsOwnLine_data() {
@@ -116,9 +134,9 @@ void TestBrowsing::testClickShowsItsOwnLine_data() {
 void TestBrowsing::testClickShowsItsOwnLine() {
     QFETCH(int, row);
     QFETCH(QString, key);
-    QCOMPARE(list()->item(row)->text(), key);
+    QCOMPARE(WindowFixture::itemText(list(), row), key);
     WindowFixture::clickItem(list(), row);
-    QCOMPARE(list()->currentRow(), row);
+    QCOMPARE(list()->selectedRow(), row);
     // The line whole, as the only text: no empty line before it, no break at section marks.
     QCOMPARE(view()->toPlainText(), builtInRow(row));
     QCOMPARE(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -133,7 +151,7 @@ void TestBrowsing::testClickSelectedItemAgain() {
     WindowFixture::choose(m_window->control<QComboBox>("ComboBox_Girl"), 4);
     QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
     QVERIFY(view()->toPlainText().startsWith(u'\n'));
-    QCOMPARE(list()->currentRow(), 7);
+    QCOMPARE(list()->selectedRow(), 7);
     WindowFixture::clickItem(list(), 7);
     QCOMPARE(view()->toPlainText(), builtInRow(7));
 }
@@ -152,43 +170,48 @@ void TestBrowsing::testNavigationKeys_data() {
     QTest::newRow("Page Up moves by a page") << 275 << int(Qt::Key_PageUp) << -2;
     QTest::newRow("Up on the first item changes nothing") << 0 << int(Qt::Key_Up) << -1;
     QTest::newRow("End on the last item changes nothing") << 275 << int(Qt::Key_End) << -1;
+    QTest::newRow("Home with nothing selected selects the first item")
+        << -1 << int(Qt::Key_Home) << 0;
 }
 
 void TestBrowsing::testNavigationKeys() {
-    // row: the row the key selects; -1 when nothing moves; -2 for a move by a page.
+    // start: the row clicked first, -1 for none; row: the row the key selects, -1 when nothing
+    // moves, -2 for a move by a page.
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, row);
-    WindowFixture::clickItem(list(), start);
+    if (start >= 0)
+        WindowFixture::clickItem(list(), start);
     WindowFixture::typeText(view(), QStringLiteral("笔记"));
     const QString before = view()->toPlainText();
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key(key));
     if (row == -1) {
-        QCOMPARE(list()->currentRow(), start);
+        QCOMPARE(list()->selectedRow(), start);
         QCOMPARE(view()->toPlainText(), before);
         return;
     }
     if (row == -2) {
-        QVERIFY(qAbs(list()->currentRow() - start) >= 10);
-        row = list()->currentRow();
+        QVERIFY(qAbs(list()->selectedRow() - start) >= 10);
+        row = list()->selectedRow();
     }
-    QCOMPARE(list()->currentRow(), row);
-    QCOMPARE(list()->selectedItems(), QList<QListWidgetItem *>{list()->item(row)});
+    QCOMPARE(list()->currentIndex().row(), row);
+    QCOMPARE(list()->selectionModel()->selectedIndexes(),
+             QModelIndexList{list()->model()->index(row, 0)});
     QCOMPARE(view()->toPlainText(), builtInRow(row));
 }
 
 void TestBrowsing::testOnlyTheUserChooses() {
     // A selection the program makes, a right click and typing in another control show nothing.
-    list()->setCurrentRow(5);
+    list()->setCurrentIndex(list()->model()->index(5, 0));
     QCOMPARE(view()->toPlainText(), QString());
     list()->clearSelection();
     QTest::mouseClick(list()->viewport(), Qt::RightButton, {},
-                      list()->visualItemRect(list()->item(8)).center());
-    QVERIFY(list()->selectedItems().isEmpty());
+                      list()->visualRect(list()->model()->index(8, 0)).center());
+    QCOMPARE(list()->selectedRow(), -1);
     QCOMPARE(view()->toPlainText(), QString());
     WindowFixture::typeText(view(), QStringLiteral("男"));
-    QVERIFY(list()->selectedItems().isEmpty());
+    QCOMPARE(list()->selectedRow(), -1);
     QCOMPARE(view()->toPlainText(), QStringLiteral("男"));
 }
 

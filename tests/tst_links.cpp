@@ -1,26 +1,16 @@
+#include "UrlCatcher.h"
 #include "WindowFixture.h"
 
+#include "app/PairingListBox.h"
 #include "links/PublisherLinks.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace {
 const QString kHost = QStringLiteral(QELMARO_PUBLISHER_HOST);
-
-// Takes the addresses the program hands to the desktop, instead of a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QStringList urls;
-public slots:
-    void handle(const QUrl &url) { urls << url.toString(); }
-};
 } // namespace
 
 class TestLinks : public WindowTest {
@@ -52,14 +42,11 @@ void TestLinks::testButtonsOpenPublisherPages() {
     QFETCH(bool, byKeyboard);
     QFETCH(QString, url);
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "handle");
-    const auto unset =
-        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
 
     // Something in every place the buttons must leave alone.
     auto *man = m_window->control<QComboBox>("ComboBox_BOY");
     WindowFixture::choose(man, 4);
-    auto *list = m_window->control<QListWidget>("ListBox1");
+    auto *list = m_window->control<PairingListBox>("ListBox1");
     WindowFixture::clickItem(list, 9);
     auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
     const QString shown = view->toPlainText();
@@ -77,7 +64,7 @@ void TestLinks::testButtonsOpenPublisherPages() {
     QCOMPARE(catcher.urls, QStringList({url, url}));
     QCOMPARE(view->toPlainText(), shown);
     QCOMPARE(man->currentIndex(), 4);
-    QCOMPARE(list->currentRow(), 9);
+    QCOMPARE(list->selectedRow(), 9);
     QCOMPARE(m_window->control<QLabel>("StatusPanel1")->text(), status);
 }
 

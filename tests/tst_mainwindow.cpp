@@ -1,18 +1,18 @@
+#include "FixtureTable.h"
 #include "WindowFixture.h"
 
-#include "app/HandlerGuard.h"
 #include "app/PageControl.h"
+#include "app/PairingListBox.h"
 #include "app/WindowPlacement.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
-
-#include <stdexcept>
 
 class TestMainWindow : public WindowTest {
     Q_OBJECT
@@ -22,6 +22,8 @@ private slots:
     void testAboutPage();
     void testWindowFrame();
     void testCaptions();
+    void testStatusCountsTheTable_data();
+    void testStatusCountsTheTable();
     void testStartState();
     void testSelectorCaptionsFrameSelectors();
     void testTabCycle_data();
@@ -35,6 +37,7 @@ private slots:
     void testErrorGuard();
     void testCentredOnDesktop_data();
     void testCentredOnDesktop();
+    void testShownCentred();
 
 private:
 };
@@ -145,6 +148,26 @@ void TestMainWindow::testCaptions() {
         QCOMPARE(m_window->control<QPushButton>(name)->text(), QString::fromUtf8(caption));
 }
 
+void TestMainWindow::testStatusCountsTheTable_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("an empty table") << 0;
+    QTest::newRow("one line") << 1;
+    QTest::newRow("seven lines") << 7;
+    QTest::newRow("four times the built-in table") << 1104;
+}
+
+void TestMainWindow::testStatusCountsTheTable() {
+    QFETCH(int, lines);
+    QStringList texts;
+    for (int i = 0; i < lines; ++i)
+        texts << QStringLiteral("男鼠 女牛：第%1条。").arg(i);
+    const FixtureTable table(texts);
+    openWindow(table.table());
+    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->text(),
+             QStringLiteral("当前数据库版本:1.0.20131128.") + QString::number(lines));
+    QCOMPARE(m_window->control<PairingListBox>("ListBox1")->model()->rowCount(), lines);
+}
+
 void TestMainWindow::testStartState() {
     for (const char *name : {"ComboBox_BOY", "ComboBox_Girl"}) {
         auto *selector = m_window->control<QComboBox>(name);
@@ -155,12 +178,12 @@ void TestMainWindow::testStartState() {
     }
     QCOMPARE(m_window->control<QComboBox>("ComboBox_BOY")->itemText(11), QStringLiteral("男猪"));
     QCOMPARE(m_window->control<QComboBox>("ComboBox_Girl")->itemText(0), QStringLiteral("女鼠"));
-    auto *list = m_window->control<QListWidget>("ListBox1");
-    QCOMPARE(list->count(), 276);
-    QCOMPARE(list->item(2)->text(), QStringLiteral("男牛 女鼠"));
-    QCOMPARE(list->item(275)->text(), QStringLiteral("男猪 女猪"));
-    QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(list->visualItemRect(list->item(0)).height(), 19);
+    auto *list = m_window->control<PairingListBox>("ListBox1");
+    QCOMPARE(list->model()->rowCount(), 276);
+    QCOMPARE(WindowFixture::itemText(list, 2), QStringLiteral("男牛 女鼠"));
+    QCOMPARE(WindowFixture::itemText(list, 275), QStringLiteral("男猪 女猪"));
+    QCOMPARE(list->selectedRow(), -1);
+    QCOMPARE(list->visualRect(list->model()->index(0, 0)).height(), 19);
     auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
     QCOMPARE(view->toPlainText(), QString());
     QVERIFY(!view->isReadOnly());
@@ -168,6 +191,11 @@ void TestMainWindow::testStartState() {
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(view->font().pixelSize(), 15);
+    // The status bar speaks in the desktop's font, not the window's.
+    const QFont desktopFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFont statusFont = m_window->control("StatusPanel1")->font();
+    QCOMPARE(statusFont.family(), desktopFont.family());
+    QCOMPARE(statusFont.pointSizeF(), desktopFont.pointSizeF());
     QCOMPARE(m_window->form()->font().pixelSize(), 13);
     QCOMPARE(WindowFixture::focusedControl(), QStringLiteral("Button1"));
 }
@@ -280,19 +308,29 @@ void TestMainWindow::testPagesKeepTheirState() {
 }
 
 void TestMainWindow::testErrorGuard() {
+    // The table loses its lines under the window, so the browse handler's read of the clicked
+    // row fails; the error must end that handler only, in the error box.
+    FixtureTable table({QStringLiteral("男鼠 女牛：甲。"), QStringLiteral("男牛 女鼠：乙。")});
+    openWindow(table.table());
+    auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
+    WindowFixture::typeText(view, QStringLiteral("笔记"));
+    table.dropLines();
+
     MessageBoxCloser boxes;
-    runGuarded(m_window->form(), [] { throw std::runtime_error("数据出错了"); });
+    WindowFixture::clickItem(m_window->control<PairingListBox>("ListBox1"), 1);
     QCOMPARE(boxes.seen().size(), 1);
-    QCOMPARE(boxes.seen().first().caption, QStringLiteral("Qelmaro"));
-    QCOMPARE(boxes.seen().first().text, QStringLiteral("数据出错了"));
-    QCOMPARE(boxes.seen().first().buttons.size(), 1);
-    // The window goes on working.
-    auto *list = m_window->control<QListWidget>("ListBox1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
-    QVERIFY(m_window->control<QPlainTextEdit>("Memo_Info")
-                ->toPlainText()
-                .startsWith(QStringLiteral("男鼠 女鼠：")));
+    const SeenBox &box = boxes.seen().first();
+    QCOMPARE(box.caption, QStringLiteral("Qelmaro"));
+    QVERIFY2(!box.text.isEmpty(), "the box shows the error's message");
+    QCOMPARE(box.buttons.size(), 1);
+    QCOMPARE(view->toPlainText(), QStringLiteral("笔记"));
+
+    // The window goes on working: a query of the now empty table finds nothing.
+    WindowFixture::choose(m_window->control<QComboBox>("ComboBox_BOY"), 0);
+    WindowFixture::choose(m_window->control<QComboBox>("ComboBox_Girl"), 1);
+    QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
+    QCOMPARE(view->toPlainText(), QStringLiteral("对不起,没有查到您要的信息\n"));
+    QCOMPARE(boxes.seen().size(), 1);
 }
 
 void TestMainWindow::testCentredOnDesktop_data() {
@@ -313,6 +351,14 @@ void TestMainWindow::testCentredOnDesktop() {
     QFETCH(QSize, window);
     QFETCH(QPoint, topLeft);
     QCOMPARE(centredOnDesktop(desktop, window), topLeft);
+}
+
+void TestMainWindow::testShownCentred() {
+    // The headless desktop is one screen of 800 × 800 whose windows get a frame of 2 pixels
+    // once shown: the outer 603 × 512 goes to the middle, halves rounded down.
+    QCOMPARE(m_window->form()->screen()->virtualGeometry(), QRect(0, 0, 800, 800));
+    QTRY_COMPARE(m_window->form()->frameGeometry(), QRect(99, 144, 603, 512));
+    QCOMPARE(m_window->form()->geometry(), QRect(101, 146, 599, 508));
 }
 
 QTEST_MAIN(TestMainWindow)

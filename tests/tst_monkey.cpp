@@ -1,22 +1,14 @@
+#include "UrlCatcher.h"
 #include "WindowFixture.h"
 
 #include "app/PageControl.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 namespace {
-// Takes the addresses the link buttons hand to the desktop, so no browser starts.
-class UrlSink : public QObject {
-    Q_OBJECT
-public slots:
-    void handle(const QUrl &) {}
-};
-
 constexpr int kActions = 3000;
 
 const QString kTyped = QStringLiteral("男女鼠牛虎兔龙蛇马羊猴鸡狗猪 aZ9【，。");
@@ -98,10 +90,8 @@ void TestMonkey::act(WindowFixture &window, QRandomGenerator &random) {
 void TestMonkey::testRandomUse() {
     QFETCH(quint32, seed);
     qInfo("monkey seed %u (replay with QELMARO_MONKEY_SEED=%u)", seed, seed);
-    UrlSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "handle");
-    const auto unset =
-        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+    // The link buttons hand their addresses to it, so no browser starts.
+    UrlCatcher links;
 
     WindowFixture window;
     MessageBoxCloser boxes;

@@ -1,4 +1,5 @@
 #include "CoreText.h"
+#include "FixtureTable.h"
 
 #include "data/EntryTable.h"
 #include "lookup/PairQuery.h"
@@ -8,25 +9,8 @@
 namespace {
 const QString kAnimals = QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪");
 
-// A small table of the test's own lines.
-class FixtureTable {
-public:
-    explicit FixtureTable(const QStringList &lines) {
-        for (const QString &line : lines)
-            m_lines.push_back(u16(line));
-    }
-    EntryTable table() const { return EntryTable({m_lines.begin(), m_lines.end()}); }
-
-private:
-    std::vector<std::u16string> m_lines;
-};
-
 QStringList query(const QString &man, const QString &woman, const EntryTable &table) {
     return q(PairQuery(u16(man), u16(woman), table));
-}
-
-QString builtInRow(int index) {
-    return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
 }
 
 // Each entry after an empty line, as the result view shows them.
@@ -168,7 +152,7 @@ void TestPairQuery::testFixtureTables_data() {
     QTest::addColumn<QString>("man");
     QTest::addColumn<QString>("woman");
     QTest::addColumn<QStringList>("lines");
-    const QString noMatch = q(kNoMatchSentence);
+    const QString noMatch = QStringLiteral("对不起,没有查到您要的信息");
     QTest::newRow("no line for the pairing") << QStringList{"男鼠 女牛：相合。"} << "男虎"
                                              << "女兔" << QStringList{noMatch};
     QTest::newRow("empty table") << QStringList{} << "男鼠"

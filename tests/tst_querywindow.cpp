@@ -1,20 +1,18 @@
+#include "CoreText.h"
+#include "FixtureTable.h"
 #include "WindowFixture.h"
 
-#include "data/EntryTable.h"
+#include "app/PairingListBox.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
-QString builtInRow(int index) {
-    return QString::fromStdU16String(
-        std::u16string(EntryTable::builtIn().line(static_cast<std::size_t>(index))));
-}
-
 // What the result view holds after a query: each entry after an empty line, every line ended.
 QString viewText(const QList<int> &rows) {
     QString text;
@@ -33,6 +31,8 @@ private slots:
     void testQueryReplacesView();
     void testQueryShowsFirstLine();
     void testKeyboardQuery();
+    void testNoMatchSentence();
+    void testLongEntryWrapsAtWords();
 
 private:
     QPlainTextEdit *view() const { return m_window->control<QPlainTextEdit>("Memo_Info"); }
@@ -90,7 +90,7 @@ void TestQueryWindow::testQueryReplacesView() {
     QFETCH(int, manIndex);
     QFETCH(int, womanIndex);
     QFETCH(QList<int>, rows);
-    auto *list = m_window->control<QListWidget>("ListBox1");
+    auto *list = m_window->control<PairingListBox>("ListBox1");
     if (before == "browse") {
         WindowFixture::clickItem(list, 100);
     } else if (before == "query") {
@@ -100,7 +100,7 @@ void TestQueryWindow::testQueryReplacesView() {
     } else {
         WindowFixture::typeText(view(), before);
     }
-    const int selectedRow = list->currentRow();
+    const int selectedRow = list->selectedRow();
 
     WindowFixture::choose(man(), manIndex);
     WindowFixture::choose(woman(), womanIndex);
@@ -111,8 +111,8 @@ void TestQueryWindow::testQueryReplacesView() {
     // A query leaves the selectors and the list as they were.
     QCOMPARE(man()->currentIndex(), manIndex);
     QCOMPARE(woman()->currentIndex(), womanIndex);
-    QCOMPARE(list->currentRow(), selectedRow);
-    QCOMPARE(list->selectedItems().size(), selectedRow < 0 ? 0 : 1);
+    QCOMPARE(list->selectedRow(), selectedRow);
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), selectedRow < 0 ? 0 : 1);
 }
 
 void TestQueryWindow::testQueryShowsFirstLine() {
@@ -142,6 +142,44 @@ void TestQueryWindow::testKeyboardQuery() {
     m_window->control("Button_Search")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(view()->toPlainText(), viewText({4, 3}));
+}
+
+void TestQueryWindow::testNoMatchSentence() {
+    // A table without the pairing either way round: the sentence is the view's only line.
+    const FixtureTable table(
+        {QStringLiteral("男鼠 女牛：甲。"), QStringLiteral("男牛 女鼠：乙。")});
+    openWindow(table.table());
+    WindowFixture::typeText(view(), QStringLiteral("我的笔记"));
+    WindowFixture::choose(man(), 2);
+    WindowFixture::choose(woman(), 3);
+    pressSearch();
+    QCOMPARE(view()->toPlainText(), QStringLiteral("对不起,没有查到您要的信息\n"));
+}
+
+void TestQueryWindow::testLongEntryWrapsAtWords() {
+    // An entry far wider than the view runs on over several lines, each broken between words.
+    QString words;
+    for (int i = 0; i < 40; ++i)
+        words += QStringLiteral("word%1 ").arg(i);
+    const QString entry = QStringLiteral("男鼠 女牛：") + words.trimmed();
+    const FixtureTable table({entry});
+    openWindow(table.table());
+    WindowFixture::choose(man(), 0);
+    WindowFixture::choose(woman(), 1);
+    pressSearch();
+    QCOMPARE(view()->toPlainText(), u'\n' + entry + u'\n');
+
+    view()->viewport()->repaint();
+    const QTextBlock block = view()->document()->findBlockByNumber(1);
+    const QTextLayout *layout = block.layout();
+    QVERIFY2(layout->lineCount() > 2, qPrintable(QString::number(layout->lineCount())));
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        const int start = layout->lineAt(i).textStart();
+        QVERIFY2(block.text().at(start - 1) == u' ',
+                 qPrintable(QStringLiteral("line %1 starts inside a word: %2")
+                                .arg(i)
+                                .arg(block.text().mid(start - 3, 6))));
+    }
 }
 
 QTEST_MAIN(TestQueryWindow)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program on an X server (Xvfb) and reads what the window manager reads: the
-# caption, exactly, with nothing appended, and the fixed size.
+# caption, exactly, with nothing appended, the fixed size and the place on the screen.
 #   window-on-x11.sh <path to qelmaro>
 set -euo pipefail
 program="$1"
@@ -30,4 +30,7 @@ title=$(xprop -id "$window" _NET_WM_NAME)
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'program specified minimum size: 599 by 508' <<<"$hints" || fail "minimum size: $hints"
 grep -q 'program specified maximum size: 599 by 508' <<<"$hints" || fail "maximum size: $hints"
-echo "caption and size as the window manager reads them: ok"
+# With no window manager there is no frame: the window itself is centred on the 1024 × 768 screen.
+place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}')
+[ "$place" = "213,130" ] || fail "placed at $place, not centred at 213,130"
+echo "caption, size and place as the window manager reads them: ok"
