@@ -3,13 +3,11 @@
 #include "app/AppTexts.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
     QMessageBox box(icon, kApplicationTitle.toString(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -26,6 +27,10 @@ void setUpApplication(QApplication &app) {
     // name stays unset: Qt would append it to the main window's caption.
     QApplication::setApplicationName(kApplicationTitle.toString());
     QApplication::setDesktopFileName(kDesktopAppId.toString());
+    // The interface is Chinese whatever the desktop's language, Qt's own strings too.
+    auto *qtChinese = new QTranslator(&app);
+    if (qtChinese->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
+        QCoreApplication::installTranslator(qtChinese);
     applyLook(app);
 }
 

@@ -20,7 +20,7 @@ qelmaro_need() {
 
 # What building and running the program needs.
 QELMARO_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-                        fonts-wqy-microhei)
+                        qt6-translations-l10n fonts-wqy-microhei)
 # What the tests need beyond that: the static checks, the fuzzers (clang with its runtime),
 # the validators of the desktop files, the Debian package tools and an X server for the real
 # window.

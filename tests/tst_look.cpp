@@ -2,8 +2,12 @@
 
 #include "app/HandlerGuard.h"
 
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -13,6 +17,7 @@ private slots:
     void testOneLookForTheWindow();
     void testMessageBoxesWearIt_data();
     void testMessageBoxesWearIt();
+    void testQtsOwnWordsAreChinese();
 
 private:
 };
@@ -49,6 +54,31 @@ void TestLook::testMessageBoxesWearIt() {
     QCOMPARE(box.palette, QApplication::palette());
     QCOMPARE(box.caption, QStringLiteral("Qelmaro"));
     QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
+}
+
+void TestLook::testQtsOwnWordsAreChinese() {
+    // The result view's context menu is Qt's own; right-click the view and read it.
+    if (!QFile::exists(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
+        QSKIP("Qt's Chinese translation was not found when the program was built");
+    auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
+    WindowFixture::typeText(view, QStringLiteral("笔记"));
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().section(u'\t', 0, 0);
+        }
+        menu->close();
+    });
+    QWindow *window = m_window->form()->windowHandle();
+    const QPoint at = view->viewport()->mapTo(m_window->form(), QPoint(40, 40));
+    QTest::mouseClick(window, Qt::RightButton, {}, at);
+    QTRY_VERIFY(!entries.isEmpty());
+    QCOMPARE(entries, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
+                                   "删除", "全选"}));
 }
 
 QTEST_MAIN(TestLook)
