@@ -8,5 +8,3 @@ inline constexpr QStringView kApplicationTitle = u"Qelmaro";
 inline constexpr QStringView kSoftId = u"Durvanix";
 // The program's name with its short version: the first tab, and the start of the window caption.
 inline constexpr QStringView kSoftTitle = u"Qelmaro1.0";
-// The desktop's id for the program: desktop entry, icons and metadata share it.
-inline constexpr QStringView kDesktopAppId = u"io.github.qelmaro.Qelmaro";

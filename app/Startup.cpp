@@ -26,7 +26,7 @@ void setUpApplication(QApplication &app) {
     // A top-level window is its own task-bar entry on every desktop Qt supports. The display
     // name stays unset: Qt would append it to the main window's caption.
     QApplication::setApplicationName(kApplicationTitle.toString());
-    QApplication::setDesktopFileName(kDesktopAppId.toString());
+    QApplication::setDesktopFileName(QStringLiteral(QELMARO_APP_ID));
     // The interface is Chinese whatever the desktop's language, Qt's own strings too.
     auto *qtChinese = new QTranslator(&app);
     if (qtChinese->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")))

@@ -5,9 +5,7 @@
 #include "lookup/Unit_Brelo_Function.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 // A line is matched on its first characters: its PairKey, the colon and two more.
@@ -25,77 +23,29 @@ void replaceAll(std::u16string &text, std::u16string_view from, std::u16string_v
         text.replace(at, from.size(), to);
 }
 
-// Finds an upper-cased key in the upper-cased heads of lines, in place: a scan allocates and
-// copies nothing for the lines it passes over. A key without a letter A to Z can only match
-// characters that are equal before upper-casing too, so it is compared directly, its first four
-// characters as one 64-bit word; the usual key, a PairKey in a whole head, has a way of its own
-// that the compiler unrolls (the query must stay well under its time budget).
-class KeyInHead {
-public:
-    explicit KeyInHead(std::u16string_view key)
-        : m_key(key)
-        , m_exact(std::none_of(key.begin(), key.end(),
-                               [](char16_t c) { return c >= u'A' && c <= u'Z'; })) {
-        if (m_key.size() >= kWordUnits)
-            std::memcpy(&m_firstWord, m_key.data(), sizeof m_firstWord);
-        if (m_key.size() == kPairKeyLength)
-            m_lastOfPairKey = m_key.back();
-        if (!m_key.empty())
-            m_first = m_key.front();
+// Whether an upper-cased key stands in the line's first characters, upper-cased. Compared in
+// place: a scan copies nothing. Upper-casing touches only a to z, so a key without A to Z can
+// only match characters that were already equal, and is looked for as it is.
+bool keyInHead(std::u16string_view key, EntryLine line) {
+    const std::u16string_view head = LeftOf(line, kTestedLength);
+    const bool hasLetters =
+        std::any_of(key.begin(), key.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+    if (!hasLetters)
+        return head.find(key) != head.npos;
+    for (std::size_t at = 0; at + key.size() <= head.size(); ++at) {
+        if (std::equal(key.begin(), key.end(), head.begin() + at,
+                       [](char16_t k, char16_t h) { return k == upperAscii(h); }))
+            return true;
     }
+    return false;
+}
 
-    bool foundIn(EntryLine line) const {
-        const std::u16string_view head = LeftOf(line, kTestedLength);
-        if (m_exact && m_key.size() == kPairKeyLength && head.size() == kTestedLength)
-            return pairKeyInFullHead(head.data());
-        if (m_key.size() > head.size())
-            return false;
-        const std::size_t last = head.size() - m_key.size();
-        for (std::size_t at = 0; at <= last; ++at) {
-            if (m_exact && m_key.size() >= kWordUnits ? exactAt(head, at) : upperCasedAt(head, at))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static constexpr std::size_t kWordUnits = sizeof(std::uint64_t) / sizeof(char16_t);
-
-    // A PairKey in a whole head: its first character, which heads hold once at most, at each
-    // of the four places, then the rest.
-    bool pairKeyInFullHead(const char16_t *head) const {
-        for (std::size_t at = 0; at + kPairKeyLength <= kTestedLength; ++at) {
-            if (head[at] != m_first)
-                continue;
-            std::uint64_t word = 0;
-            std::memcpy(&word, head + at, sizeof word);
-            if (word == m_firstWord && head[at + kWordUnits] == m_lastOfPairKey)
-                return true;
-        }
-        return false;
-    }
-
-    bool exactAt(std::u16string_view head, std::size_t at) const {
-        std::uint64_t word = 0;
-        std::memcpy(&word, head.data() + at, sizeof word);
-        return word == m_firstWord &&
-               std::equal(m_key.begin() + kWordUnits, m_key.end(), head.begin() + at + kWordUnits);
-    }
-
-    bool upperCasedAt(std::u16string_view head, std::size_t at) const {
-        for (std::size_t i = 0; i < m_key.size(); ++i) {
-            if (upperAscii(head[at + i]) != m_key[i])
-                return false;
-        }
-        return true;
-    }
-
-    std::u16string_view m_key;
-    bool m_exact;
-    std::uint64_t m_firstWord = 0;
-    char16_t m_lastOfPairKey = 0;
-    char16_t m_first = 0;
-};
+// Adds a line unless an equal one (letter case ignored) is there already.
+void addOnce(std::vector<EntryLine> &lines, EntryLine line) {
+    if (std::none_of(lines.begin(), lines.end(),
+                     [line](EntryLine other) { return equalIgnoringCase(line, other); }))
+        lines.push_back(line);
+}
 
 // Appends a text as the view shows it: every line break (CR LF, CR or LF) starts a new line.
 void appendAsLines(std::u16string_view text, std::vector<std::u16string> &lines) {
@@ -152,44 +102,26 @@ std::u16string ReverseKeyOf(std::u16string_view pairKey) {
 
 std::vector<std::u16string> PairQuery(std::u16string_view manLabel, std::u16string_view womanLabel,
                                       const EntryTable &table) {
-    std::array<std::u16string, 2> keys;
-    keys[0] = PairKeyOf(manLabel, womanLabel);
-    keys[1] = ReverseKeyOf(keys[0]);
-    upperCase(keys[1]);
+    const std::u16string pairKey = PairKeyOf(manLabel, womanLabel);
+    std::u16string reverseKey = ReverseKeyOf(pairKey);
+    upperCase(reverseKey);
 
-    // Room for the usual few entries, so that showing them seldom reallocates.
-    constexpr std::size_t kUsualEntries = 4;
-    std::vector<std::u16string> lines;
-    lines.reserve(2 * kUsualEntries);
-    std::vector<EntryLine> shown;
-    shown.reserve(kUsualEntries);
-    const auto holds = [](const std::vector<EntryLine> &seen, EntryLine line) {
-        return std::any_of(seen.begin(), seen.end(),
-                           [line](EntryLine other) { return equalIgnoringCase(line, other); });
-    };
-    const auto show = [&](EntryLine line) {
-        if (holds(shown, line))
-            return;
-        shown.push_back(line);
-        appendEntry(line, lines);
-    };
-
-    // The two scans in one pass: the PairKey's lines are shown as they are found, the
-    // ReverseKey's (each distinct line once) are kept and shown after them, in table order.
-    // When both keys are one (one animal chosen twice) the second scan could add nothing.
-    const KeyInHead inPairKey(keys[0]);
-    const KeyInHead inReverseKey(keys[1]);
-    const bool twoKeys = keys[0] != keys[1];
-    std::vector<EntryLine> reverseLines;
-    reverseLines.reserve(kUsualEntries);
+    // Both scans in one pass, each keeping its distinct lines in table order.
+    std::vector<EntryLine> pairLines, reverseLines;
     for (EntryLine line : table.lines()) {
-        if (inPairKey.foundIn(line))
-            show(line);
-        if (twoKeys && inReverseKey.foundIn(line) && !holds(reverseLines, line))
-            reverseLines.push_back(line);
+        if (keyInHead(pairKey, line))
+            addOnce(pairLines, line);
+        if (keyInHead(reverseKey, line))
+            addOnce(reverseLines, line);
     }
+    // The PairKey's lines first, then those of the ReverseKey not shown yet.
+    std::vector<EntryLine> shown = pairLines;
     for (EntryLine line : reverseLines)
-        show(line);
+        addOnce(shown, line);
+
+    std::vector<std::u16string> lines;
+    for (EntryLine line : shown)
+        appendEntry(line, lines);
     if (lines.empty())
         lines.emplace_back(kNoMatchSentence);
     return lines;
