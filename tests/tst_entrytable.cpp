@@ -42,6 +42,39 @@ const QHash<QString, QList<int>> kKeysWithTwoTexts = {
     {QStringLiteral("男猪 女马"), {160, 266}},
 };
 
+// The lines that are given word for word, with the rows that hold them; every other text is ours.
+struct FixedLine {
+    const char *tag;
+    QList<int> rows;
+    QString line;
+};
+
+const QList<FixedLine> &fixedLines() {
+    static const QList<FixedLine> lines = {
+        {"row 0, rat with rat",
+         {0},
+         QStringLiteral(
+             "男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似水的感受，令人羡慕不已。")},
+        {"rows 3 and 46, rat man with tiger woman",
+         {3, 46},
+         QStringLiteral(
+             "男鼠 女虎：如果她能够现实一点，让你的心中有无所顾虑，结果还能勉强平顺和气。")},
+        {"rows 4 and 47, tiger man with rat woman",
+         {4, 47},
+         QStringLiteral("男虎 女鼠：可以生活在一起，但她必须要宽容。")},
+        {"rows 44 and 255, ox man with pig woman",
+         {44, 255},
+         QStringLiteral("男牛 女猪：她能容忍你的缺点，又能讨得你的欢心，两人都能珍惜对方。")},
+        {"row 45, pig man with ox woman, first text",
+         {45},
+         QStringLiteral("男猪 女牛：你们是容易真心相爱，但是需要磨合方能够和睦相处的一对。")},
+        {"row 256, pig man with ox woman, second text",
+         {256},
+         QStringLiteral("男猪 女牛：你不会感到情和爱的温馨，因为你们会向外发展。")},
+    };
+    return lines;
+}
+
 QString row(int index) {
     return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
 }
@@ -134,25 +167,8 @@ void TestEntryTable::testRowOrder() {
 void TestEntryTable::testFixedLines_data() {
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QString>("line");
-    QTest::newRow("row 0, rat with rat")
-        << QList<int>{0}
-        << QStringLiteral(
-               "男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似水的感受，令人羡慕不已。");
-    QTest::newRow("rows 3 and 46, rat man with tiger woman")
-        << QList<int>{3, 46}
-        << QStringLiteral(
-               "男鼠 女虎：如果她能够现实一点，让你的心中有无所顾虑，结果还能勉强平顺和气。");
-    QTest::newRow("rows 4 and 47, tiger man with rat woman")
-        << QList<int>{4, 47} << QStringLiteral("男虎 女鼠：可以生活在一起，但她必须要宽容。");
-    QTest::newRow("rows 44 and 255, ox man with pig woman")
-        << QList<int>{44, 255}
-        << QStringLiteral("男牛 女猪：她能容忍你的缺点，又能讨得你的欢心，两人都能珍惜对方。");
-    QTest::newRow("row 45, pig man with ox woman, first text")
-        << QList<int>{45}
-        << QStringLiteral("男猪 女牛：你们是容易真心相爱，但是需要磨合方能够和睦相处的一对。");
-    QTest::newRow("row 256, pig man with ox woman, second text")
-        << QList<int>{256}
-        << QStringLiteral("男猪 女牛：你不会感到情和爱的温馨，因为你们会向外发展。");
+    for (const FixedLine &fixed : fixedLines())
+        QTest::newRow(fixed.tag) << fixed.rows << fixed.line;
 }
 
 void TestEntryTable::testFixedLines() {
