@@ -110,6 +110,12 @@ QStringList relationsOf(int a, int b) {
     return relations;
 }
 
+// A line named in failure messages: its key, and its row where the key holds two texts.
+QString labelOf(int index) {
+    const QString key = row(index).left(5);
+    return kKeysWithTwoTexts.contains(key) ? QStringLiteral("%1 row %2").arg(key).arg(index) : key;
+}
+
 QStringList sentencesOf(const QString &text) {
     QStringList sentences = text.split(u'。', Qt::SkipEmptyParts);
     for (QString &sentence : sentences)
@@ -131,6 +137,8 @@ private slots:
     void testRepeatedKeys_data();
     void testRepeatedKeys();
     void testDistinctTexts();
+    void testNoAnimalNameDoubled_data();
+    void testNoAnimalNameDoubled();
     void testNamedRelations_data();
     void testNamedRelations();
     void testEightCharacterRule_data();
@@ -244,6 +252,28 @@ void TestEntryTable::testDistinctTexts() {
             lineOfSentence.insert(sentence, line);
         }
     }
+}
+
+void TestEntryTable::testNoAnimalNameDoubled_data() {
+    QTest::addColumn<QString>("doubled");
+    for (QChar animal : kAnimals) {
+        const QString doubled = QString(animal) + animal;
+        QTest::newRow(qPrintable(QStringLiteral("no text writes %1").arg(doubled))) << doubled;
+    }
+}
+
+void TestEntryTable::testNoAnimalNameDoubled() {
+    // A doubled animal name reads as baby talk, or worse: a same-animal pair's self-punishment
+    // is written with its Earthly Branches or in plain words.
+    QFETCH(QString, doubled);
+    QStringList rows;
+    for (int i = 0; i < 276; ++i) {
+        if (textOf(row(i)).contains(doubled) && !rows.contains(labelOf(i)))
+            rows << labelOf(i);
+    }
+    QVERIFY2(rows.isEmpty(),
+             qPrintable(
+                 QStringLiteral("%1 stands in %2").arg(doubled, rows.join(QStringLiteral(", ")))));
 }
 
 void TestEntryTable::testNamedRelations_data() {
