@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 const QString kAnimals = QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪");
 const QChar kColon(u'：');
@@ -41,6 +43,39 @@ const QHash<QString, QList<int>> kKeysWithTwoTexts = {
     {QStringLiteral("男猪 女牛"), {45, 256}},  {QStringLiteral("男马 女猪"), {159, 265}},
     {QStringLiteral("男猪 女马"), {160, 266}},
 };
+
+// The lines that are given word for word, with the rows that hold them; every other text is ours.
+struct FixedLine {
+    const char *tag;
+    QList<int> rows;
+    QString line;
+};
+
+const QList<FixedLine> &fixedLines() {
+    static const QList<FixedLine> lines = {
+        {"row 0, rat with rat",
+         {0},
+         QStringLiteral(
+             "男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似水的感受，令人羡慕不已。")},
+        {"rows 3 and 46, rat man with tiger woman",
+         {3, 46},
+         QStringLiteral(
+             "男鼠 女虎：如果她能够现实一点，让你的心中有无所顾虑，结果还能勉强平顺和气。")},
+        {"rows 4 and 47, tiger man with rat woman",
+         {4, 47},
+         QStringLiteral("男虎 女鼠：可以生活在一起，但她必须要宽容。")},
+        {"rows 44 and 255, ox man with pig woman",
+         {44, 255},
+         QStringLiteral("男牛 女猪：她能容忍你的缺点，又能讨得你的欢心，两人都能珍惜对方。")},
+        {"row 45, pig man with ox woman, first text",
+         {45},
+         QStringLiteral("男猪 女牛：你们是容易真心相爱，但是需要磨合方能够和睦相处的一对。")},
+        {"row 256, pig man with ox woman, second text",
+         {256},
+         QStringLiteral("男猪 女牛：你不会感到情和爱的温馨，因为你们会向外发展。")},
+    };
+    return lines;
+}
 
 QString row(int index) {
     return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
@@ -77,6 +112,63 @@ QStringList relationsOf(int a, int b) {
     return relations;
 }
 
+// The names a text may give a relation, and the relation each stands for.
+const QHash<QString, QString> kRelationNames = {
+    {QStringLiteral("六合"), QStringLiteral("六合")},
+    {QStringLiteral("三合"), QStringLiteral("三合")},
+    {QStringLiteral("六冲"), QStringLiteral("六冲")},
+    {QStringLiteral("相冲"), QStringLiteral("六冲")},
+    {QStringLiteral("六害"), QStringLiteral("六害")},
+    {QStringLiteral("相害"), QStringLiteral("六害")},
+    {QStringLiteral("相刑"), QStringLiteral("相刑")},
+    {QStringLiteral("自刑"), QStringLiteral("自刑")},
+};
+
+// The Earthly Branches of the twelve animals, in zodiac order: "子丑" names rat and ox.
+const QString kEarthlyBranches = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
+
+// A phrase is four characters in a row within one clause. Relation names and pairs of Earthly
+// Branches are how the texts state a relation, so phrases holding them are not counted.
+QSet<QString> phrasesOf(const QString &text) {
+    static const QRegularExpression clauseBreak(QStringLiteral("[，。、“”]"));
+    QSet<QString> phrases;
+    for (const QString &clause : text.split(clauseBreak, Qt::SkipEmptyParts)) {
+        for (qsizetype i = 0; i + 4 <= clause.size(); ++i) {
+            const QString phrase = clause.mid(i, 4);
+            const bool namesRelation =
+                std::any_of(kRelationNames.keyBegin(), kRelationNames.keyEnd(),
+                            [&](const QString &name) { return phrase.contains(name); });
+            bool namesBranches = false;
+            for (qsizetype j = 0; j + 1 < phrase.size(); ++j)
+                namesBranches = namesBranches || (kEarthlyBranches.contains(phrase[j]) &&
+                                                  kEarthlyBranches.contains(phrase[j + 1]));
+            if (!namesRelation && !namesBranches)
+                phrases << phrase;
+        }
+    }
+    return phrases;
+}
+
+// The first row of each distinct line that is ours to write, in row order.
+QList<int> rowsOfOurTexts() {
+    QSet<QString> skip;
+    for (const FixedLine &fixed : fixedLines())
+        skip << fixed.line;
+    QList<int> rows;
+    for (int i = 0; i < 276; ++i) {
+        if (!skip.contains(row(i)))
+            rows << i;
+        skip << row(i);
+    }
+    return rows;
+}
+
+// A line named in failure messages: its key, and its row where the key holds two texts.
+QString labelOf(int index) {
+    const QString key = row(index).left(5);
+    return kKeysWithTwoTexts.contains(key) ? QStringLiteral("%1 row %2").arg(key).arg(index) : key;
+}
+
 QStringList sentencesOf(const QString &text) {
     QStringList sentences = text.split(u'。', Qt::SkipEmptyParts);
     for (QString &sentence : sentences)
@@ -98,6 +190,12 @@ private slots:
     void testRepeatedKeys_data();
     void testRepeatedKeys();
     void testDistinctTexts();
+    void testPhrasesAreNotStock_data();
+    void testPhrasesAreNotStock();
+    void testQueryTextsShareNoPhrase_data();
+    void testQueryTextsShareNoPhrase();
+    void testNoAnimalNameDoubled_data();
+    void testNoAnimalNameDoubled();
     void testNamedRelations_data();
     void testNamedRelations();
     void testEightCharacterRule_data();
@@ -134,25 +232,8 @@ void TestEntryTable::testRowOrder() {
 void TestEntryTable::testFixedLines_data() {
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QString>("line");
-    QTest::newRow("row 0, rat with rat")
-        << QList<int>{0}
-        << QStringLiteral(
-               "男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似水的感受，令人羡慕不已。");
-    QTest::newRow("rows 3 and 46, rat man with tiger woman")
-        << QList<int>{3, 46}
-        << QStringLiteral(
-               "男鼠 女虎：如果她能够现实一点，让你的心中有无所顾虑，结果还能勉强平顺和气。");
-    QTest::newRow("rows 4 and 47, tiger man with rat woman")
-        << QList<int>{4, 47} << QStringLiteral("男虎 女鼠：可以生活在一起，但她必须要宽容。");
-    QTest::newRow("rows 44 and 255, ox man with pig woman")
-        << QList<int>{44, 255}
-        << QStringLiteral("男牛 女猪：她能容忍你的缺点，又能讨得你的欢心，两人都能珍惜对方。");
-    QTest::newRow("row 45, pig man with ox woman, first text")
-        << QList<int>{45}
-        << QStringLiteral("男猪 女牛：你们是容易真心相爱，但是需要磨合方能够和睦相处的一对。");
-    QTest::newRow("row 256, pig man with ox woman, second text")
-        << QList<int>{256}
-        << QStringLiteral("男猪 女牛：你不会感到情和爱的温馨，因为你们会向外发展。");
+    for (const FixedLine &fixed : fixedLines())
+        QTest::newRow(fixed.tag) << fixed.rows << fixed.line;
 }
 
 void TestEntryTable::testFixedLines() {
@@ -230,6 +311,98 @@ void TestEntryTable::testDistinctTexts() {
     }
 }
 
+void TestEntryTable::testPhrasesAreNotStock_data() {
+    QTest::addColumn<int>("index");
+    for (int index : rowsOfOurTexts())
+        QTest::addRow("row %d %s", index, qPrintable(row(index).left(5))) << index;
+}
+
+void TestEntryTable::testPhrasesAreNotStock() {
+    // Our texts are each written for their couple, so no stock phrase runs through the table.
+    constexpr int kMostTextsPerPhrase = 4;
+    static const QHash<QString, QStringList> textsOfPhrase = [] {
+        QHash<QString, QStringList> texts;
+        for (int index : rowsOfOurTexts())
+            for (const QString &phrase : phrasesOf(textOf(row(index))))
+                texts[phrase] << labelOf(index);
+        return texts;
+    }();
+    QFETCH(int, index);
+    QStringList phrases = phrasesOf(textOf(row(index))).values();
+    phrases.sort();
+    // The phrases first, so a long message still names every one of them.
+    QStringList stock, whereTheyStand;
+    for (const QString &phrase : std::as_const(phrases)) {
+        const QStringList texts = textsOfPhrase.value(phrase);
+        if (texts.size() > kMostTextsPerPhrase) {
+            stock << QStringLiteral("%1 (%2 texts)").arg(phrase).arg(texts.size());
+            whereTheyStand << phrase + QStringLiteral(": ") + texts.join(QStringLiteral(", "));
+        }
+    }
+    QVERIFY2(stock.isEmpty(), qPrintable(QStringLiteral("stock phrases: ") + stock.join(u'、') +
+                                         u'\n' + whereTheyStand.join(u'\n')));
+}
+
+void TestEntryTable::testQueryTextsShareNoPhrase_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("reverseKey");
+    for (int man = 0; man < 12; ++man)
+        for (int woman = 0; woman < 12; ++woman)
+            QTest::newRow(qPrintable(pairKey(man, woman)))
+                << pairKey(man, woman) << pairKey(woman, man);
+}
+
+void TestEntryTable::testQueryTextsShareNoPhrase() {
+    // A query shows the texts of a pairing and of its reverse together, so none of them may
+    // echo another.
+    QFETCH(QString, key);
+    QFETCH(QString, reverseKey);
+    QList<int> shown;
+    QSet<QString> shownLines;
+    for (const QString &scanKey : {key, reverseKey}) {
+        for (int i = 0; i < 276; ++i) {
+            if (row(i).startsWith(scanKey + kColon) && !shownLines.contains(row(i))) {
+                shown << i;
+                shownLines << row(i);
+            }
+        }
+    }
+    QStringList echoes;
+    for (qsizetype a = 0; a < shown.size(); ++a) {
+        for (qsizetype b = a + 1; b < shown.size(); ++b) {
+            QStringList shared =
+                (phrasesOf(textOf(row(shown[a]))) & phrasesOf(textOf(row(shown[b])))).values();
+            shared.sort();
+            if (!shared.isEmpty())
+                echoes << QStringLiteral("%1 and %2 share %3")
+                              .arg(labelOf(shown[a]), labelOf(shown[b]), shared.join(u'、'));
+        }
+    }
+    QVERIFY2(echoes.isEmpty(), qPrintable(echoes.join(u'\n')));
+}
+
+void TestEntryTable::testNoAnimalNameDoubled_data() {
+    QTest::addColumn<QString>("doubled");
+    for (QChar animal : kAnimals) {
+        const QString doubled = QString(animal) + animal;
+        QTest::newRow(qPrintable(QStringLiteral("no text writes %1").arg(doubled))) << doubled;
+    }
+}
+
+void TestEntryTable::testNoAnimalNameDoubled() {
+    // A doubled animal name reads as baby talk, or worse: a same-animal pair's self-punishment
+    // is written with its Earthly Branches or in plain words.
+    QFETCH(QString, doubled);
+    QStringList rows;
+    for (int i = 0; i < 276; ++i) {
+        if (textOf(row(i)).contains(doubled) && !rows.contains(labelOf(i)))
+            rows << labelOf(i);
+    }
+    QVERIFY2(rows.isEmpty(),
+             qPrintable(
+                 QStringLiteral("%1 stands in %2").arg(doubled, rows.join(QStringLiteral(", ")))));
+}
+
 void TestEntryTable::testNamedRelations_data() {
     QTest::addColumn<int>("index");
     for (int i = 0; i < 276; ++i)
@@ -242,17 +415,7 @@ void TestEntryTable::testNamedRelations() {
     const QString line = row(index);
     const QStringList relations =
         relationsOf(int(kAnimals.indexOf(line[1])), int(kAnimals.indexOf(line[4])));
-    const QHash<QString, QString> names = {
-        {QStringLiteral("六合"), QStringLiteral("六合")},
-        {QStringLiteral("三合"), QStringLiteral("三合")},
-        {QStringLiteral("六冲"), QStringLiteral("六冲")},
-        {QStringLiteral("相冲"), QStringLiteral("六冲")},
-        {QStringLiteral("六害"), QStringLiteral("六害")},
-        {QStringLiteral("相害"), QStringLiteral("六害")},
-        {QStringLiteral("相刑"), QStringLiteral("相刑")},
-        {QStringLiteral("自刑"), QStringLiteral("自刑")},
-    };
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+    for (auto it = kRelationNames.cbegin(); it != kRelationNames.cend(); ++it) {
         if (textOf(line).contains(it.key()))
             QVERIFY2(relations.contains(it.value()),
                      qPrintable(QStringLiteral("%1 names %2, but the pair is %3")
