@@ -64,7 +64,7 @@ QPushButton *pushButton(const QString &name, const QString &caption, const QRect
 }
 
 QComboBox *selector(const QString &name, const SelectorList &labels, const QRect &geometry,
-                    const QString &accessibleName, QWidget *parent) {
+                    const QString &identity, QWidget *parent) {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setGeometry(geometry);
@@ -72,7 +72,10 @@ QComboBox *selector(const QString &name, const SelectorList &labels, const QRect
     for (const std::u16string &label : labels)
         combo->addItem(toQString(label));
     combo->setCurrentIndex(-1);
-    combo->setAccessibleName(accessibleName);
+    combo->setAccessibleName(identity);
+    // Once it holds a choice a selector is read by that choice ("男虎"); the description
+    // keeps telling the man's selector from the woman's.
+    combo->setAccessibleDescription(identity);
     return combo;
 }
 
@@ -153,7 +156,8 @@ void TForm1::createStatusBar() {
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(kStatusPanelWidth);
     StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusPanel0->setAccessibleName(QStringLiteral("状态"));
+    // A label is read by its text; this panel shows none, so its purpose is only described.
+    StatusPanel0->setAccessibleDescription(QStringLiteral("状态"));
     StatusPanel1 = new QLabel(StatusBar1);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setMinimumWidth(kStatusPanelWidth);
@@ -204,7 +208,8 @@ void TForm1::createQueryPage() {
     Label2 = new QLabel(kSelectorCaptions, GroupBox2);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setAccessibleName(QStringLiteral("男方与女方"));
+    // Read as it shows, without the run of spaces that the man's selector covers.
+    Label2->setAccessibleName(kSelectorCaptions.simplified());
     Label2->setFont(fontSpanning(Label2->font(), kSelectorCaptions, kSelectorCaptionsWidth));
     Label2->move(256, 19);
     Label2->adjustSize();
@@ -231,7 +236,8 @@ void TForm1::createAboutPage() {
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setGeometry(152, 152, 296, Label1->heightForWidth(296));
-    Label1->setAccessibleName(QStringLiteral("发布者"));
+    // Read by its text, the publisher line itself.
+    Label1->setAccessibleDescription(QStringLiteral("发布者"));
 }
 
 void TForm1::setUpTabOrder() {

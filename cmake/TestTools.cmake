@@ -14,14 +14,18 @@ function(qelmaro_add_skipped_test name reason)
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
 endfunction()
 
-# qelmaro_add_tool_test(<name> NEEDS <program>... COMMAND <command>... [PROPERTIES <prop> <value>...])
-# Each needed program is looked up once; a word of COMMAND that names one runs the one found.
+# qelmaro_add_tool_test(<name> NEEDS <program>... [PATHS <directory>...] COMMAND <command>...
+#                       [PROPERTIES <prop> <value>...])
+# Each needed program is looked up once, on the PATH and in the PATHS given (for programs that
+# live outside it, such as daemons in /usr/libexec); a word of COMMAND that names one runs the
+# one found.
 function(qelmaro_add_tool_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NEEDS;COMMAND;PROPERTIES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "NEEDS;PATHS;COMMAND;PROPERTIES")
     set(missing "")
     foreach(program IN LISTS ARG_NEEDS)
         string(MAKE_C_IDENTIFIER "QELMARO_PROGRAM_${program}" variable)
-        find_program(${variable} NAMES ${program} DOC "Path of ${program}, which some tests need")
+        find_program(${variable} NAMES ${program} PATHS ${ARG_PATHS}
+                     DOC "Path of ${program}, which some tests need")
         if(NOT ${variable})
             list(APPEND missing ${program})
         endif()

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,12 +21,17 @@ QString allText(QAccessibleInterface *iface) {
 }
 } // namespace
 
-// What a screen reader finds: every control named, in Chinese, with its role and its text.
+// What a screen reader finds: every control named, in Chinese, with its role and its text;
+// every label read by what it shows.
 class TestAccessibility : public WindowTest {
     Q_OBJECT
 private slots:
     void testControlsAreNamed_data();
     void testControlsAreNamed();
+    void testLabelsAreReadByTheirText_data();
+    void testLabelsAreReadByTheirText();
+    void testSelectorsToldApart_data();
+    void testSelectorsToldApart();
     void testStatusIsReadable();
     void testListItemsAndSelection();
     void testResultViewText();
@@ -59,11 +65,67 @@ void TestAccessibility::testControlsAreNamed() {
     QVERIFY(iface->state().focusable);
 }
 
+void TestAccessibility::testLabelsAreReadByTheirText_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("publisher line") << "Label1"
+                                    << "发布者";
+    QTest::newRow("selector captions") << "Label2"
+                                       << "";
+    QTest::newRow("empty status panel") << "StatusPanel0"
+                                        << "状态";
+    QTest::newRow("data version") << "StatusPanel1"
+                                  << "数据库版本与条目数";
+}
+
+void TestAccessibility::testLabelsAreReadByTheirText() {
+    // What a label shows is what the reader says; any more words go into the description.
+    QFETCH(QString, label);
+    QFETCH(QString, description);
+    auto *widget = m_window->control<QLabel>(qPrintable(label));
+    QAccessibleInterface *iface = accessibleOf(widget);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name).simplified(), widget->text().simplified());
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::testSelectorsToldApart_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("identity");
+    QTest::newRow("man's selector before a choice") << "ComboBox_BOY" << -1 << ""
+                                                    << "男方生肖";
+    QTest::newRow("man's selector holding 男虎") << "ComboBox_BOY" << 2 << "男虎"
+                                                 << "男方生肖";
+    QTest::newRow("woman's selector before a choice") << "ComboBox_Girl" << -1 << ""
+                                                      << "女方生肖";
+    QTest::newRow("woman's selector holding 女牛") << "ComboBox_Girl" << 1 << "女牛"
+                                                   << "女方生肖";
+}
+
+void TestAccessibility::testSelectorsToldApart() {
+    // On Linux a selector holding a choice is read by that choice, in place of its name: its
+    // description has to say whose selector it is, with and without a choice.
+    QFETCH(QString, control);
+    QFETCH(int, choice);
+    QFETCH(QString, value);
+    QFETCH(QString, identity);
+    auto *selector = m_window->control<QComboBox>(qPrintable(control));
+    WindowFixture::choose(selector, choice);
+    QAccessibleInterface *iface = accessibleOf(selector);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QCOMPARE(iface->text(QAccessible::Description), identity);
+}
+
 void TestAccessibility::testStatusIsReadable() {
     QAccessibleInterface *version = accessibleOf(m_window->control("StatusPanel1"));
     QCOMPARE(version->role(), QAccessible::StaticText);
     QCOMPARE(version->text(QAccessible::Name), QStringLiteral("当前数据库版本:1.0.20131128.276"));
-    QVERIFY(!accessibleOf(m_window->control("StatusPanel0"))->text(QAccessible::Name).isEmpty());
+    // The empty panel says nothing it does not show; its description says what it is for.
+    QAccessibleInterface *empty = accessibleOf(m_window->control("StatusPanel0"));
+    QCOMPARE(empty->text(QAccessible::Name), QString());
+    QCOMPARE(empty->text(QAccessible::Description), QStringLiteral("状态"));
 }
 
 void TestAccessibility::testListItemsAndSelection() {
@@ -104,8 +166,8 @@ void TestAccessibility::testPages() {
             pages << tabs->child(i)->text(QAccessible::Name);
     }
     QCOMPARE(pages, QStringList({QStringLiteral("Qelmaro1.0"), QStringLiteral("关于")}));
-    QAccessibleInterface *publisher = accessibleOf(m_window->control("Label1"));
-    QVERIFY(!publisher->text(QAccessible::Name).isEmpty());
+    auto *line = m_window->control<QLabel>("Label1");
+    QCOMPARE(accessibleOf(line)->text(QAccessible::Name), line->text());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -5,6 +5,7 @@
 #include "app/PairingListBox.h"
 #include "app/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -87,7 +88,14 @@ void TestMainWindow::testControls() {
     QVERIFY(container && container->isAncestorOf(control));
     QCOMPARE(QRect(control->mapTo(container, QPoint(0, 0)), control->size()), geometry);
     QVERIFY(control->isVisibleTo(form));
-    QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        // A label is read by its text: a name of its own would hide what it shows.
+        const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        QVERIFY2(!label->text().isEmpty() && read.simplified() == label->text().simplified(),
+                 qPrintable(name + " is read as \"" + read + "\", not by its text"));
+    } else {
+        QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
+    }
 }
 
 void TestMainWindow::testAboutPage() {
