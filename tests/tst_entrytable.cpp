@@ -77,10 +77,6 @@ const QList<FixedLine> &fixedLines() {
     return lines;
 }
 
-QString row(int index) {
-    return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
-}
-
 QString textOf(const QString &line) {
     return line.mid(6);
 }
@@ -156,16 +152,16 @@ QList<int> rowsOfOurTexts() {
         skip << fixed.line;
     QList<int> rows;
     for (int i = 0; i < 276; ++i) {
-        if (!skip.contains(row(i)))
+        if (!skip.contains(builtInRow(i)))
             rows << i;
-        skip << row(i);
+        skip << builtInRow(i);
     }
     return rows;
 }
 
 // A line named in failure messages: its key, and its row where the key holds two texts.
 QString labelOf(int index) {
-    const QString key = row(index).left(5);
+    const QString key = builtInRow(index).left(5);
     return kKeysWithTwoTexts.contains(key) ? QStringLiteral("%1 row %2").arg(key).arg(index) : key;
 }
 
@@ -210,7 +206,7 @@ void TestEntryTable::testShape() {
     const QStringList keys = q(table.pairingList());
     QCOMPARE(keys.size(), 276);
     for (int i = 0; i < keys.size(); ++i)
-        QVERIFY2(keys[i] == row(i).left(5),
+        QVERIFY2(keys[i] == builtInRow(i).left(5),
                  qPrintable(QStringLiteral("pairing list item %1").arg(i)));
     QCOMPARE(q(kVersionText), QStringLiteral("1.0.20131128"));
 }
@@ -226,7 +222,7 @@ void TestEntryTable::testRowOrder_data() {
 void TestEntryTable::testRowOrder() {
     QFETCH(int, index);
     QFETCH(QString, key);
-    QCOMPARE(row(index).left(6), key + kColon);
+    QCOMPARE(builtInRow(index).left(6), key + kColon);
 }
 
 void TestEntryTable::testFixedLines_data() {
@@ -240,7 +236,7 @@ void TestEntryTable::testFixedLines() {
     QFETCH(QList<int>, rows);
     QFETCH(QString, line);
     for (int index : rows)
-        QCOMPARE(row(index), line);
+        QCOMPARE(builtInRow(index), line);
 }
 
 void TestEntryTable::testLineFormat_data() {
@@ -251,7 +247,7 @@ void TestEntryTable::testLineFormat_data() {
 
 void TestEntryTable::testLineFormat() {
     QFETCH(int, index);
-    const QString line = row(index);
+    const QString line = builtInRow(index);
     const QString text = textOf(line);
     QCOMPARE(line.at(5), kColon);
     QVERIFY2(text.size() >= 10 && text.size() <= 147,
@@ -268,7 +264,7 @@ void TestEntryTable::testRepeatedKeys_data() {
     QTest::addColumn<QList<int>>("rows");
     QMap<QString, QList<int>> rowsOfKey;
     for (int i = 0; i < 276; ++i)
-        rowsOfKey[row(i).left(5)] << i;
+        rowsOfKey[builtInRow(i).left(5)] << i;
     QCOMPARE(rowsOfKey.size(), 144);
     for (auto it = rowsOfKey.cbegin(); it != rowsOfKey.cend(); ++it)
         QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
@@ -285,16 +281,17 @@ void TestEntryTable::testRepeatedKeys() {
     }
     if (kKeysWithTwoTexts.contains(key)) {
         QCOMPARE(rows, kKeysWithTwoTexts.value(key));
-        QVERIFY2(row(rows[0]) != row(rows[1]), "the two rows must hold different texts");
+        QVERIFY2(builtInRow(rows[0]) != builtInRow(rows[1]),
+                 "the two rows must hold different texts");
     } else {
-        QCOMPARE(row(rows[0]), row(rows[1]));
+        QCOMPARE(builtInRow(rows[0]), builtInRow(rows[1]));
     }
 }
 
 void TestEntryTable::testDistinctTexts() {
     QSet<QString> lines;
     for (int i = 0; i < 276; ++i)
-        lines << row(i);
+        lines << builtInRow(i);
     QCOMPARE(lines.size(), 149);
 
     // Every text is written for its pairing: no sentence stands in two texts.
@@ -314,7 +311,7 @@ void TestEntryTable::testDistinctTexts() {
 void TestEntryTable::testPhrasesAreNotStock_data() {
     QTest::addColumn<int>("index");
     for (int index : rowsOfOurTexts())
-        QTest::addRow("row %d %s", index, qPrintable(row(index).left(5))) << index;
+        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
 }
 
 void TestEntryTable::testPhrasesAreNotStock() {
@@ -323,12 +320,12 @@ void TestEntryTable::testPhrasesAreNotStock() {
     static const QHash<QString, QStringList> textsOfPhrase = [] {
         QHash<QString, QStringList> texts;
         for (int index : rowsOfOurTexts())
-            for (const QString &phrase : phrasesOf(textOf(row(index))))
+            for (const QString &phrase : phrasesOf(textOf(builtInRow(index))))
                 texts[phrase] << labelOf(index);
         return texts;
     }();
     QFETCH(int, index);
-    QStringList phrases = phrasesOf(textOf(row(index))).values();
+    QStringList phrases = phrasesOf(textOf(builtInRow(index))).values();
     phrases.sort();
     // The phrases first, so a long message still names every one of them.
     QStringList stock, whereTheyStand;
@@ -361,9 +358,9 @@ void TestEntryTable::testQueryTextsShareNoPhrase() {
     QSet<QString> shownLines;
     for (const QString &scanKey : {key, reverseKey}) {
         for (int i = 0; i < 276; ++i) {
-            if (row(i).startsWith(scanKey + kColon) && !shownLines.contains(row(i))) {
+            if (builtInRow(i).startsWith(scanKey + kColon) && !shownLines.contains(builtInRow(i))) {
                 shown << i;
-                shownLines << row(i);
+                shownLines << builtInRow(i);
             }
         }
     }
@@ -371,7 +368,8 @@ void TestEntryTable::testQueryTextsShareNoPhrase() {
     for (qsizetype a = 0; a < shown.size(); ++a) {
         for (qsizetype b = a + 1; b < shown.size(); ++b) {
             QStringList shared =
-                (phrasesOf(textOf(row(shown[a]))) & phrasesOf(textOf(row(shown[b])))).values();
+                (phrasesOf(textOf(builtInRow(shown[a]))) & phrasesOf(textOf(builtInRow(shown[b]))))
+                    .values();
             shared.sort();
             if (!shared.isEmpty())
                 echoes << QStringLiteral("%1 and %2 share %3")
@@ -395,7 +393,7 @@ void TestEntryTable::testNoAnimalNameDoubled() {
     QFETCH(QString, doubled);
     QStringList rows;
     for (int i = 0; i < 276; ++i) {
-        if (textOf(row(i)).contains(doubled) && !rows.contains(labelOf(i)))
+        if (textOf(builtInRow(i)).contains(doubled) && !rows.contains(labelOf(i)))
             rows << labelOf(i);
     }
     QVERIFY2(rows.isEmpty(),
@@ -412,7 +410,7 @@ void TestEntryTable::testNamedRelations_data() {
 void TestEntryTable::testNamedRelations() {
     // A text that names a traditional relation names one its two animals have.
     QFETCH(int, index);
-    const QString line = row(index);
+    const QString line = builtInRow(index);
     const QStringList relations =
         relationsOf(int(kAnimals.indexOf(line[1])), int(kAnimals.indexOf(line[4])));
     for (auto it = kRelationNames.cbegin(); it != kRelationNames.cend(); ++it) {
@@ -436,9 +434,9 @@ void TestEntryTable::testEightCharacterRule() {
     QFETCH(QString, key);
     QList<int> inHead, beginning;
     for (int i = 0; i < 276; ++i) {
-        if (row(i).left(8).contains(key))
+        if (builtInRow(i).left(8).contains(key))
             inHead << i;
-        if (row(i).startsWith(key))
+        if (builtInRow(i).startsWith(key))
             beginning << i;
     }
     QCOMPARE(inHead, beginning);
