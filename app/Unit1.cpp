@@ -186,6 +186,9 @@ void TForm1::createQueryPage() {
     Memo_Info->setFont(interfaceFont(kResultFontPixels));
     Memo_Info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo_Info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The scroll bar paints every one of its pixels: telling Qt so spares repainting the group
+    // box beneath it at every query.
+    Memo_Info->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     Memo_Info->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Chinese has no spaces between words: break between characters where needed.
     Memo_Info->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
