@@ -49,8 +49,8 @@ click 546 50                                  # "查询" with nothing chosen: th
 shoot qelmaro-notice.png
 xdotool key Return
 sleep 0.3
-click 331 50 && xdotool key Down Down Return  # the man's selector: 男虎
-click 453 50 && xdotool key Return            # the woman's selector: 女鼠
+click 331 50 && xdotool key Down Down Down Down Return  # the man's selector: 男龙
+click 453 50 && xdotool key Down Down Down Down Down Down Down Down Down Return  # the woman's: 女鸡
 click 546 50                                  # "查询"
 click 30 146                                  # list item 2
 click 546 50                                  # "查询" again
