@@ -53,13 +53,19 @@ void TestLook::testMessageBoxesWearIt() {
     QCOMPARE(box.style, QApplication::style());
     QCOMPARE(box.palette, QApplication::palette());
     QCOMPARE(box.caption, QStringLiteral("Qelmaro"));
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(box.buttons.size(), 1);
 }
 
 void TestLook::testQtsOwnWordsAreChinese() {
-    // The result view's context menu is Qt's own; right-click the view and read it.
+    // The message boxes' button and the result view's context menu are Qt's own words.
     if (!QFile::exists(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
         QSKIP("Qt's Chinese translation was not found when the program was built");
+    MessageBoxCloser boxes;
+    QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().buttons, QStringList{QStringLiteral("确定")});
+
+    // Right-click the view and read its menu.
     auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
     WindowFixture::typeText(view, QStringLiteral("笔记"));
     QStringList entries;
