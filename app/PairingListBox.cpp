@@ -66,7 +66,6 @@ bool isNavigationKey(int key) {
 int verticalKey(int key) {
     return key == Qt::Key_Left ? Qt::Key_Up : key == Qt::Key_Right ? Qt::Key_Down : key;
 }
-
 } // namespace
 
 PairingListBox::PairingListBox(std::vector<std::u16string_view> items, QWidget *parent)

@@ -24,14 +24,9 @@ void replaceAll(std::u16string &text, std::u16string_view from, std::u16string_v
 }
 
 // Whether an upper-cased key stands in the line's first characters, upper-cased. Compared in
-// place: a scan copies nothing. Upper-casing touches only a to z, so a key without A to Z can
-// only match characters that were already equal, and is looked for as it is.
+// place: a scan copies nothing.
 bool keyInHead(std::u16string_view key, EntryLine line) {
     const std::u16string_view head = LeftOf(line, kTestedLength);
-    const bool hasLetters =
-        std::any_of(key.begin(), key.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
-    if (!hasLetters)
-        return head.find(key) != head.npos;
     for (std::size_t at = 0; at + key.size() <= head.size(); ++at) {
         if (std::equal(key.begin(), key.end(), head.begin() + at,
                        [](char16_t k, char16_t h) { return k == upperAscii(h); }))

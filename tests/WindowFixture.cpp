@@ -67,8 +67,3 @@ void WindowFixture::clickItem(QAbstractItemView *list, int row) {
 QString WindowFixture::itemText(const QAbstractItemView *list, int row) {
     return list->model()->index(row, 0).data().toString();
 }
-
-int WindowFixture::selectedRow(const QAbstractItemView *list) {
-    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
-}

@@ -65,8 +65,6 @@ public:
     static void clickItem(QAbstractItemView *list, int row);
     // The text item `row` of a list shows.
     static QString itemText(const QAbstractItemView *list, int row);
-    // The row of the list's selected item, or -1 when none is selected.
-    static int selectedRow(const QAbstractItemView *list);
 
 private:
     std::unique_ptr<TForm1> m_form;

@@ -3,6 +3,7 @@
 #include "data/EntryTable.h"
 #include "data/SelectorLists.h"
 #include "data/Version.h"
+#include "lookup/PairQuery.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -157,6 +158,14 @@ QList<int> rowsOfOurTexts() {
         skip << builtInRow(i);
     }
     return rows;
+}
+
+// The first row that holds `line`.
+int rowOf(const QString &line) {
+    for (int i = 0; i < 276; ++i)
+        if (builtInRow(i) == line)
+            return i;
+    return -1;
 }
 
 // A line named in failure messages: its key, and its row where the key holds two texts.
@@ -342,28 +351,20 @@ void TestEntryTable::testPhrasesAreNotStock() {
 
 void TestEntryTable::testQueryTextsShareNoPhrase_data() {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("reverseKey");
     for (int man = 0; man < 12; ++man)
         for (int woman = 0; woman < 12; ++woman)
-            QTest::newRow(qPrintable(pairKey(man, woman)))
-                << pairKey(man, woman) << pairKey(woman, man);
+            QTest::newRow(qPrintable(pairKey(man, woman))) << pairKey(man, woman);
 }
 
 void TestEntryTable::testQueryTextsShareNoPhrase() {
     // A query shows the texts of a pairing and of its reverse together, so none of them may
     // echo another.
     QFETCH(QString, key);
-    QFETCH(QString, reverseKey);
     QList<int> shown;
-    QSet<QString> shownLines;
-    for (const QString &scanKey : {key, reverseKey}) {
-        for (int i = 0; i < 276; ++i) {
-            if (builtInRow(i).startsWith(scanKey + kColon) && !shownLines.contains(builtInRow(i))) {
-                shown << i;
-                shownLines << builtInRow(i);
-            }
-        }
-    }
+    for (const QString &line :
+         q(PairQuery(u16(key.left(2)), u16(key.mid(3)), EntryTable::builtIn())))
+        if (!line.isEmpty())
+            shown << rowOf(line);
     QStringList echoes;
     for (qsizetype a = 0; a < shown.size(); ++a) {
         for (qsizetype b = a + 1; b < shown.size(); ++b) {
