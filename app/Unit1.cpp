@@ -6,6 +6,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PageControl.h"
 #include "app/PairingListBox.h"
+#include "app/PushButton.h"
 #include "app/QtText.h"
 #include "app/WindowPlacement.h"
 #include "data/EntryTable.h"
@@ -54,11 +55,9 @@ QString versionText() {
 
 QPushButton *pushButton(const QString &name, const QString &caption, const QRect &geometry,
                         QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    // Enter presses the focused button, as Space does; no button is the window's default.
-    button->setAutoDefault(true);
     button->setAccessibleName(caption);
     return button;
 }

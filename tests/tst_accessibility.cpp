@@ -36,6 +36,8 @@ private slots:
     void testListItemsAndSelection();
     void testResultViewText();
     void testPages();
+    void testNoButtonIsDefault_data();
+    void testNoButtonIsDefault();
 
 private:
 };
@@ -168,6 +170,25 @@ void TestAccessibility::testPages() {
     QCOMPARE(pages, QStringList({QStringLiteral("Qelmaro1.0"), QStringLiteral("关于")}));
     auto *line = m_window->control<QLabel>("Label1");
     QCOMPARE(accessibleOf(line)->text(QAccessible::Name), line->text());
+}
+
+void TestAccessibility::testNoButtonIsDefault_data() {
+    QTest::addColumn<QString>("button");
+    for (const char *name : {"Button1", "Button2", "Button4", "Button_Search"})
+        QTest::newRow(name) << name;
+}
+
+void TestAccessibility::testNoButtonIsDefault() {
+    // The window has no default button: no button may say it is one, focused or not, and
+    // before or after the focus has left it for another control.
+    QFETCH(QString, button);
+    auto *pressed = m_window->control<QPushButton>(qPrintable(button));
+    QAccessibleInterface *iface = accessibleOf(pressed);
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
+    QVERIFY2(!iface->state().defaultButton, "focused, it says it is the default button");
+    m_window->control("ListBox1")->setFocus();
+    QVERIFY2(!iface->state().defaultButton, "after the focus left, it says it is the default");
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -30,6 +30,7 @@ private slots:
     void testQueryReplacesView_data();
     void testQueryReplacesView();
     void testQueryShowsFirstLine();
+    void testKeyboardQuery_data();
     void testKeyboardQuery();
     void testNoMatchSentence();
     void testLongEntryWrapsAtWords();
@@ -135,12 +136,22 @@ void TestQueryWindow::testQueryShowsFirstLine() {
     QCOMPARE(view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
+void TestQueryWindow::testKeyboardQuery_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void TestQueryWindow::testKeyboardQuery() {
-    // Choose with the keyboard, then Tab round to "查询" and press Space.
+    // Choose with the keyboard, then go to "查询" and press it with the key.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     WindowFixture::choose(man(), 2);
     WindowFixture::choose(woman(), 0);
     m_window->control("Button_Search")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(view()->toPlainText(), viewText({4, 3}));
 }
 
