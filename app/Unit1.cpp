@@ -25,6 +25,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
+
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 QString SoftId;
@@ -86,9 +89,16 @@ void showLines(QPlainTextEdit *view, const std::vector<std::u16string> &lines) {
     view->setPlainText(text);
 }
 
-void scrollToTop(QPlainTextEdit *view) {
-    view->moveCursor(QTextCursor::Start);
+void scrollToTop(QPlainTextEdit *view, int caretLine = 0) {
+    view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(caretLine)));
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+}
+
+// A screen reader reads the view from the caret's line: the first one that holds text.
+int firstLineWithText(const std::vector<std::u16string> &lines) {
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::u16string &line) { return !line.empty(); });
+    return found == lines.end() ? 0 : static_cast<int>(found - lines.begin());
 }
 } // namespace
 
@@ -325,6 +335,7 @@ void TForm1::Button_SearchClick(QObject *) {
         showNotice(this, QStringLiteral("选项不能为空."));
         return;
     }
-    showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), m_table));
-    scrollToTop(Memo_Info);
+    const std::vector<std::u16string> lines = PairQuery(toU16View(man), toU16View(woman), m_table);
+    showLines(Memo_Info, lines);
+    scrollToTop(Memo_Info, firstLineWithText(lines));
 }

@@ -130,7 +130,10 @@ void TestQueryWindow::testQueryShowsFirstLine() {
     WindowFixture::choose(woman(), 10);
     pressSearch();
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(view()->textCursor().position(), 0);
+    // The view shows its empty first line; the caret, which a screen reader reads from, stands
+    // at the start of the first entry below it.
+    QCOMPARE(view()->textCursor().position(), 1);
+    QCOMPARE(view()->textCursor().block().text(), builtInRow(42));
     QCOMPARE(view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -165,6 +168,7 @@ void TestQueryWindow::testNoMatchSentence() {
     WindowFixture::choose(woman(), 3);
     pressSearch();
     QCOMPARE(view()->toPlainText(), QStringLiteral("对不起,没有查到您要的信息\n"));
+    QCOMPARE(view()->textCursor().position(), 0);
 }
 
 void TestQueryWindow::testLongEntryWrapsAtWords() {
