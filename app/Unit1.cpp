@@ -157,7 +157,7 @@ void TForm1::createStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setAccessibleName(QStringLiteral("状态栏"));
+    // No accessible name: a screen reader says "状态栏" for the role already.
     StatusBar1->setFixedHeight(kStatusBarHeight);
     // The status bar speaks in the desktop's own font, not the window's.
     StatusBar1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));

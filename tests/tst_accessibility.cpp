@@ -19,6 +19,45 @@ QString allText(QAccessibleInterface *iface) {
     QAccessibleTextInterface *text = iface->textInterface();
     return text ? text->text(0, text->characterCount()) : QString();
 }
+
+// What Orca, the screen reader of Linux desktops, says in Chinese for these roles.
+QString roleWord(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::StatusBar:
+        return QStringLiteral("状态栏");
+    case QAccessible::Button:
+        return QStringLiteral("按钮");
+    case QAccessible::ComboBox:
+        return QStringLiteral("组合框");
+    case QAccessible::List:
+        return QStringLiteral("列表");
+    case QAccessible::ListItem:
+        return QStringLiteral("列表项");
+    case QAccessible::PageTabList:
+        return QStringLiteral("选项卡列表");
+    case QAccessible::PageTab:
+        return QStringLiteral("选项卡");
+    case QAccessible::Grouping:
+        return QStringLiteral("面板");
+    case QAccessible::EditableText:
+        return QStringLiteral("文本");
+    case QAccessible::StaticText:
+        return QStringLiteral("标签");
+    default:
+        return {};
+    }
+}
+
+// Every object of the tree below `iface`, the 276 rows of the pairing list left out.
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &found) {
+    found << iface;
+    if (iface->role() == QAccessible::List)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface *child = iface->child(i))
+            collect(child, found);
+    }
+}
 } // namespace
 
 // What a screen reader finds: every control named, in Chinese, with its role and its text;
@@ -38,6 +77,7 @@ private slots:
     void testPages();
     void testNoButtonIsDefault_data();
     void testNoButtonIsDefault();
+    void testNoNameRepeatsItsRole();
 
 private:
 };
@@ -189,6 +229,18 @@ void TestAccessibility::testNoButtonIsDefault() {
     QVERIFY2(!iface->state().defaultButton, "focused, it says it is the default button");
     m_window->control("ListBox1")->setFocus();
     QVERIFY2(!iface->state().defaultButton, "after the focus left, it says it is the default");
+}
+
+void TestAccessibility::testNoNameRepeatsItsRole() {
+    // A screen reader says the role after the name: "状态栏 状态栏" says nothing twice over.
+    QList<QAccessibleInterface *> all;
+    collect(accessibleOf(m_window->form()), all);
+    QVERIFY(all.size() > 20);
+    for (QAccessibleInterface *iface : all) {
+        const QString word = roleWord(iface->role());
+        QVERIFY2(word.isEmpty() || iface->text(QAccessible::Name) != word,
+                 qPrintable(QStringLiteral("a %1 named %1").arg(word)));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

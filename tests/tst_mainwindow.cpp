@@ -93,6 +93,9 @@ void TestMainWindow::testControls() {
         const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         QVERIFY2(!label->text().isEmpty() && read.simplified() == label->text().simplified(),
                  qPrintable(name + " is read as \"" + read + "\", not by its text"));
+    } else if (qobject_cast<QStatusBar *>(control)) {
+        // A screen reader calls it a status bar already; a name would only say so twice.
+        QVERIFY2(control->accessibleName().isEmpty(), "the status bar is named by its role");
     } else {
         QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
     }
