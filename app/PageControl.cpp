@@ -1,5 +1,6 @@
 #include "app/PageControl.h"
 
+#include <QEvent>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -44,6 +45,14 @@ void ButtonTabBar::paintEvent(QPaintEvent *) {
     }
 }
 
+bool ButtonTabBar::event(QEvent *event) {
+    // A tab's tool tip is its description for screen readers (Qt has no other); the window
+    // shows no tool tips.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QTabBar::event(event);
+}
+
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent)
     , m_tabs(new ButtonTabBar(this))
@@ -70,6 +79,10 @@ void PageControl::setTabCaption(int index, const QString &caption) {
 
 QString PageControl::tabCaption(int index) const {
     return m_tabs->tabText(index);
+}
+
+void PageControl::setTabDescription(int index, const QString &description) {
+    m_tabs->setTabToolTip(index, description);
 }
 
 int PageControl::currentIndex() const {

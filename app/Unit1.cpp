@@ -242,6 +242,9 @@ void TForm1::createAboutPage() {
     TabSheet2->setAccessibleName(QStringLiteral("关于页"));
     PageControl1->addPage(TabSheet2, kPageArea);
     PageControl1->setTabCaption(1, QStringLiteral("关于"));
+    // A screen reader does not reach the page's one line, a label, from the keyboard: the tab
+    // that shows the page carries it too.
+    PageControl1->setTabDescription(1, publisherLine());
 
     Label1 = new QLabel(publisherLine(), TabSheet2);
     Label1->setObjectName(QStringLiteral("Label1"));

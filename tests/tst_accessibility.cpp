@@ -1,11 +1,15 @@
 #include "WindowFixture.h"
 
+#include "app/PageControl.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 QAccessibleInterface *accessibleOf(QWidget *widget) {
@@ -19,6 +23,10 @@ QString allText(QAccessibleInterface *iface) {
     QAccessibleTextInterface *text = iface->textInterface();
     return text ? text->text(0, text->characterCount()) : QString();
 }
+
+const QString kPublisherLine = QString::fromUtf8(QELMARO_PUBLISHER_SITE_NAME) + u' ' +
+                               QStringLiteral(QELMARO_PUBLISHER_HOST) +
+                               QStringLiteral("      我为人人 人人为我");
 
 // What Orca, the screen reader of Linux desktops, says in Chinese for these roles.
 QString roleWord(QAccessible::Role role) {
@@ -77,6 +85,7 @@ private slots:
     void testPages();
     void testNoButtonIsDefault_data();
     void testNoButtonIsDefault();
+    void testAboutTabCarriesPublisherLine();
     void testNoNameRepeatsItsRole();
 
 private:
@@ -229,6 +238,26 @@ void TestAccessibility::testNoButtonIsDefault() {
     QVERIFY2(!iface->state().defaultButton, "focused, it says it is the default button");
     m_window->control("ListBox1")->setFocus();
     QVERIFY2(!iface->state().defaultButton, "after the focus left, it says it is the default");
+}
+
+void TestAccessibility::testAboutTabCarriesPublisherLine() {
+    // The 关于 page's one line is no stop of the tab cycle: the tab that shows the page says it.
+    auto *bar = m_window->control<PageControl>("PageControl1")->tabBar();
+    QAccessibleInterface *tabs = accessibleOf(bar);
+    QAccessibleInterface *about = nullptr;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        if (tabs->child(i)->role() == QAccessible::PageTab &&
+            tabs->child(i)->text(QAccessible::Name) == QStringLiteral("关于"))
+            about = tabs->child(i);
+    }
+    QVERIFY(about);
+    QCOMPARE(about->text(QAccessible::Description), kPublisherLine);
+
+    // Only a screen reader tells it: hovering the tab shows no tool tip.
+    const QPoint at = bar->tabRect(1).center();
+    QHelpEvent hover(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &hover);
+    QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
 }
 
 void TestAccessibility::testNoNameRepeatsItsRole() {
