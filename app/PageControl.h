@@ -35,6 +35,10 @@ public:
     ButtonTabBar *tabBar() const { return m_tabs; }
 
 private:
+    // Ctrl+Tab and its kin, from anywhere in the window: the next or the previous page, round
+    // the pages, with the focus on the tab row so that a screen reader names the page.
+    void showNeighbourPage(int step);
+
     ButtonTabBar *m_tabs;
     QStackedWidget *m_pages;
 };
