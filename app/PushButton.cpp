@@ -1,6 +1,8 @@
 #include "app/PushButton.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PushButton::PushButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent) {
@@ -14,4 +16,16 @@ void PushButton::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButton::paintEvent(QPaintEvent *) {
+    // The look of the auto-default buttons stays: the button with the focus is drawn marked,
+    // a cue for the eye that tells a screen reader nothing.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (hasFocus())
+        option.features |= QStyleOptionButton::DefaultButton;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
