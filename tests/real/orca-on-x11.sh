@@ -8,7 +8,13 @@ program="$1"
 python="$2"
 here="$(dirname "$0")"
 work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# Orca starts the speech server, which would linger a few seconds after Orca has gone.
+stop_speech() {
+    local pid
+    pid=$(cat "$work/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) &&
+        kill "$pid" 2>/dev/null || true
+}
+trap 'stop_speech; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$here/start-x-server.sh"
 # Everything the reader, the speech server and the sound library keep or read stays in here.

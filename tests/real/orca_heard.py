@@ -214,15 +214,16 @@ def check_window():
 
 turn_on_screen_reader()
 orca = Orca()
-start = time.monotonic()
-while not any("屏幕阅读器" in said for said in orca.utterances()):
-    if time.monotonic() - start > 60 or orca.process.poll() is not None:
-        give_up(f"Orca did not start: {orca.utterances()}")
-    time.sleep(0.1)
-orca.fall_silent(0)
-
-qelmaro = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+qelmaro = None
 try:
+    start = time.monotonic()
+    while not any("屏幕阅读器" in said for said in orca.utterances()):
+        if time.monotonic() - start > 60 or orca.process.poll() is not None:
+            give_up(f"Orca did not start: {orca.utterances()}")
+        time.sleep(0.1)
+    orca.fall_silent(0)
+
+    qelmaro = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                              "^Qelmaro1"], capture_output=True, text=True, check=True,
                             timeout=30).stdout.split()[0]
@@ -238,8 +239,9 @@ finally:
     # Where to keep Orca's whole debug log, for a look at what it did (the scratch folder goes).
     if os.environ.get("QELMARO_ORCA_LOG"):
         orca.save(os.environ["QELMARO_ORCA_LOG"])
-    qelmaro.terminate()
-    qelmaro.wait(10)
+    if qelmaro:
+        qelmaro.terminate()
+        qelmaro.wait(10)
     orca.process.terminate()
     orca.process.wait(10)
 
