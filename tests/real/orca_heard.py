@@ -22,9 +22,10 @@ program, site_name, host, work = sys.argv[1:5]
 sys.stdout.reconfigure(line_buffering=True)
 failures = []
 
-# A second of no output at all from Orca, which logs every event it gets: it has finished
-# speaking what the last key brought about.
-QUIET = 1.0
+# No output at all for this long from Orca, which logs every event it gets and everything it
+# does with it: it has finished speaking what the last key brought about, even when the
+# program, busy on a loaded machine, was slow to tell it.
+QUIET = 1.5
 
 
 def check(condition, message):
