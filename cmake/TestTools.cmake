@@ -53,7 +53,7 @@ function(qelmaro_add_tool_test name)
     endforeach()
     if(missing)
         list(JOIN missing ", " missing)
-        qelmaro_add_skipped_test(${name} "needs ${missing}, not found")
+        qelmaro_add_skipped_test(${name} "needs ${missing}")
         return()
     endif()
 
