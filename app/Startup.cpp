@@ -17,8 +17,7 @@
 #endif
 
 namespace {
-// Without a display, or with one that cannot be opened, Qt aborts with a long report that
-// suggests reinstalling; say it in one line instead.
+// Without a display Qt aborts with a long report; say it in one line instead.
 bool displayAvailable() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -30,15 +29,16 @@ bool displayAvailable() {
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// Opens the X display that Qt is about to connect to and closes it again. Returns whether it took
-// the connection; why not, when the server said so, goes into `refusal`. Qt's X11 plugin brings
-// the X connection library, so it is looked up there, not linked: where it is missing, Qt
-// reports that itself.
+// With an X display that cannot be opened (no server there, or one that refuses this user) Qt
+// aborts too, with a report that suggests reinstalling. This opens the display Qt is about to
+// connect to and closes it again, and returns whether it took the connection; why not, when the
+// server said so, goes into `refusal`. Qt's X11 plugin brings the X connection library, so it is
+// looked up, not linked (where it is missing, Qt reports that itself), and kept loaded for the
+// plugin.
 bool xDisplayOpens(const char *display, QByteArray &refusal) {
     void *xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
     if (!xcb)
         return true;
-    // Kept loaded: Qt's plugin needs it next.
     using Connect = void *(*)(const char *, int *);
     using HasError = int (*)(void *);
     using Disconnect = void (*)(void *);
