@@ -24,7 +24,9 @@ QELMARO_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt
 # What the tests need beyond that: the static checks, the fuzzers (clang with its runtime),
 # the validators of the desktop files, the Debian package tools, an X server for the real
 # window, and the accessibility bus with a client of it (AT-SPI's daemons, a session bus, the
-# Python bindings) and a keyboard (xdotool) to read the window as a screen reader does.
+# Python bindings) and a keyboard (xdotool) to read the window as a screen reader does, and a
+# window manager (openbox) to frame the window as a desktop does.
 QELMARO_TEST_PACKAGES=(git clang-tidy clang-format clang libclang-rt-14-dev desktop-file-utils
                        appstream dpkg-dev file xvfb xauth x11-utils
-                       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool)
+                       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
+                       openbox)
