@@ -31,12 +31,10 @@ QString SoftId;
 QString SoftTitle;
 
 namespace {
-// Whether the window manager has told its frame: before the window is mapped Qt may report
-// margins made up from the bare window's own geometry.
+// Whether the window manager has told its frame. Before the window is mapped there is none, and
+// Qt may report margins made up from the bare window's own geometry.
 bool frameKnown(const QWindow &window) {
-    const QMargins margins = window.frameMargins();
-    return window.isExposed() && !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 &&
-           margins.right() >= 0 && margins.bottom() >= 0;
+    return window.isExposed() && !window.frameMargins().isNull();
 }
 
 constexpr QSize kClientSize(599, 508);
@@ -308,14 +306,9 @@ void TForm1::showEvent(QShowEvent *event) {
         placeOnDesktop();
 }
 
-void TForm1::moveEvent(QMoveEvent *event) {
-    QMainWindow::moveEvent(event);
-    centreFrameOnceKnown();
-}
-
 bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
-    // The frame's extents may arrive in an event Qt passes on to no widget: look again once Qt
-    // has handled it.
+    // Until the frame is centred, look again after each event of the window system once Qt has
+    // handled it: the frame's extents may come in one that Qt passes on to no widget.
     if (m_placement == Placement::AwaitingFrame && !m_frameCheckQueued) {
         m_frameCheckQueued = true;
         QMetaObject::invokeMethod(
