@@ -3,9 +3,9 @@
 # server (Xvfb) of the given size, and reads what the window manager and a task bar read: where
 # the outer frame stands, the caption and icon, the window's own task-bar entry, and a window
 # the user has moved staying where it was put when minimised and restored.
-#   window-under-openbox.sh <path to qelmaro> <width>x<height> [late]
+#   window-under-openbox.sh <path to qelmaro> <width>x<height> [late | moved-then-late]
 # With "late" openbox starts only once the window is shown, so that the frame is reported after
-# the window was mapped.
+# the window was mapped; with "moved-then-late" the window is moved before openbox starts.
 set -euo pipefail
 program="$1"
 screen_size="$2"
@@ -31,7 +31,7 @@ start_openbox() {
     openbox --sm-disable >/dev/null 2>&1 &
     wait_for managed || fail "openbox did not start"
 }
-[ "$order" = late ] || start_openbox
+[ -n "$order" ] || start_openbox
 
 "$program" >/dev/null 2>&1 &
 window=""
@@ -40,7 +40,16 @@ find_window() {
     [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
 }
 wait_for find_window || fail "no window appeared"
-[ "$order" != late ] || start_openbox
+client_place() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        END {print x "," y}'
+}
+client_at() { [ "$(client_place)" = "$1" ]; }
+if [ "$order" = moved-then-late ]; then
+    xdotool windowmove "$window" 100 50
+    wait_for client_at 100,50 || fail "a program could not move the window"
+fi
+[ -z "$order" ] || start_openbox
 
 # The outer frame is the window's ancestor that is a child of the root window.
 root=$(xwininfo -root | awk '/Window id:/ {print $4}')
@@ -78,9 +87,16 @@ outer_height=$((508 + top + bottom))
 centre_x=$((screen_width / 2 - outer_width / 2))
 centre_y=$((screen_height / 2 - outer_height / 2))
 centre="$((centre_x < 0 ? 0 : centre_x)),$((centre_y < 0 ? 0 : centre_y))"
-frame_settles_at "$centre" ||
-    fail "outer frame at $(frame_place), not centred at $centre on $screen_size (frame $left, $right, $top, $bottom)"
-echo "outer frame centred at $centre on $screen_size: ok"
+if [ "$order" = moved-then-late ]; then
+    # Moved before it had a frame, the window stays where it was put when openbox frames it.
+    wait_for client_at 100,50 && sleep 0.5 && client_at 100,50 ||
+        fail "moved to 100,50 before openbox came, then found at $(client_place)"
+    echo "moved before it was framed, it stays put: ok"
+else
+    frame_settles_at "$centre" ||
+        fail "outer frame at $(frame_place), not centred at $centre on $screen_size (frame $left, $right, $top, $bottom)"
+    echo "outer frame centred at $centre on $screen_size: ok"
+fi
 
 # The caption openbox shows, exactly, with nothing appended, and the program's icon.
 caption='"Qelmaro1.01.0.20131128"'
