@@ -133,7 +133,8 @@ stays_put() {
     frame_settles_at "$place" || fail "moved by $how to $place, at $(frame_place) after $restore"
 }
 xdotool windowmove "$window" 100 50
-wait_for eval '! frame_at "$centre"' || fail "a program could not move the window"
+wait_for eval '! frame_at "$centre"' ||
+    fail "moved by a program (xdotool windowmove 100 50), the frame is at $(frame_place)"
 stays_put "$(frame_place)" "a program" windowactivate
 # Dragging the title bar: openbox moves the frame with the pointer.
 IFS=, read -r x y <<<"$(frame_place)"
