@@ -83,7 +83,8 @@ outer_height=$((508 + top + bottom))
     fail "frame of $(frame_size), not the ${outer_width}x${outer_height} its extents give"
 
 # Centred on the screen, each half rounded down, never left of or above its corner. openbox's
-# frame is 1, 1, 20, 1: around the window it is 601 × 529, at 212, 120 on 1024 × 768.
+# frame is 1, 1, 20, 1: around the window it is 601 × 529, at 212, 120 on 1024 × 768 and at
+# 340, 248 on 1281 × 1025.
 centre_x=$((screen_width / 2 - outer_width / 2))
 centre_y=$((screen_height / 2 - outer_height / 2))
 centre="$((centre_x < 0 ? 0 : centre_x)),$((centre_y < 0 ? 0 : centre_y))"
