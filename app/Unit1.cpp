@@ -24,12 +24,19 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 QString SoftId;
 QString SoftTitle;
 
 namespace {
+// Whether the window manager has told its frame. Before the window is mapped there is none, and
+// Qt may report margins made up from the bare window's own geometry.
+bool frameKnown(const QWindow &window) {
+    return window.isExposed() && !window.frameMargins().isNull();
+}
+
 constexpr QSize kClientSize(599, 508);
 constexpr int kStatusPanelWidth = 200;
 constexpr int kStatusBarHeight = 19;
@@ -268,26 +275,51 @@ void TForm1::bindHandlers() {
 
 void TForm1::placeOnDesktop() {
     const QScreen *screen = this->screen();
-    if (!screen)
+    if (!screen) {
+        m_placement = Placement::Done;
         return;
+    }
     const QSize outer = frameGeometry().size();
-    m_centreWhenFramed = outer == size();
     move(centredOnDesktop(screen->virtualGeometry(), outer));
+    m_placedAt = geometry().topLeft();
+    m_placement = outer == size() ? Placement::AwaitingFrame : Placement::Done;
+}
+
+void TForm1::centreFrameOnceKnown() {
+    if (m_placement != Placement::AwaitingFrame)
+        return;
+    QWindow *window = windowHandle();
+    if (window && screen() && frameKnown(*window)) {
+        // The widget may learn of the frame only at its next move; the native window knows it
+        // now, and the window manager puts the frame where the window asks.
+        window->setFramePosition(
+            centredOnDesktop(screen()->virtualGeometry(), window->frameGeometry().size()));
+        m_placement = Placement::Done;
+    } else if (geometry().topLeft() != m_placedAt) {
+        m_placement = Placement::Done;
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
+    if (m_placement == Placement::NotShown)
         placeOnDesktop();
-    }
 }
 
-void TForm1::moveEvent(QMoveEvent *event) {
-    QMainWindow::moveEvent(event);
-    // The window manager has put its frame around the window: centre the outer size now.
-    if (m_centreWhenFramed && frameGeometry().size() != size())
-        placeOnDesktop();
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
+    // Until the frame is centred, look again after each event of the window system once Qt has
+    // handled it: the frame's extents may come in one that Qt passes on to no widget.
+    if (m_placement == Placement::AwaitingFrame && !m_frameCheckQueued) {
+        m_frameCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_frameCheckQueued = false;
+                centreFrameOnceKnown();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void TForm1::FormCreate(QObject *) {

@@ -52,8 +52,10 @@ QELMARO_PACKAGE_PACKAGES=(
 )
 # What the tests need beyond those: the static checks, the fuzzers (clang with its runtime),
 # the validators of the desktop files, Debian's package checker, a font without Chinese
-# characters for the notice of a missing Chinese font, an X server for the real window, and the accessibility bus with a client of it (AT-SPI's daemons, a session bus, the
-# Python bindings) and a keyboard (xdotool) to read the window as a screen reader does.
+# characters for the notice of a missing Chinese font, an X server for the real window, a
+# window manager (openbox) to frame it as a desktop does, and the accessibility bus with a
+# client of it (AT-SPI's daemons, a session bus, the Python bindings) and a keyboard (xdotool)
+# to read the window as a screen reader does.
 QELMARO_TEST_PACKAGES=(
     git
     clang-tidy
@@ -72,4 +74,5 @@ QELMARO_TEST_PACKAGES=(
     python3-gi
     gir1.2-atspi-2.0
     xdotool
+    openbox
 )
