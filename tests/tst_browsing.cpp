@@ -32,7 +32,8 @@ private slots:
     void testTypeAheadIgnoresLetterCase();
     void testClickShowsItsOwnLine_data();
     void testClickShowsItsOwnLine();
-    void testClickSelectedItemAgain();
+    void testChoosingTheSelectedItemAgain_data();
+    void testChoosingTheSelectedItemAgain();
     void testNavigationKeys_data();
     void testNavigationKeys();
     void testOnlyTheUserChooses();
@@ -144,16 +145,34 @@ void TestBrowsing::testClickShowsItsOwnLine() {
     QCOMPARE(builtInRow(42) == builtInRow(232), false);
 }
 
-void TestBrowsing::testClickSelectedItemAgain() {
-    // After a query filled the view, clicking the still-selected item brings its entry back.
-    WindowFixture::clickItem(list(), 7);
+void TestBrowsing::testChoosingTheSelectedItemAgain_data() {
+    QTest::addColumn<bool>("byTyping");
+    QTest::newRow("a click on it") << false;
+    QTest::newRow("typing its first character") << true;
+}
+
+void TestBrowsing::testChoosingTheSelectedItemAgain() {
+    // After a query filled the view, choosing the still-selected item brings its entry back.
+    QFETCH(bool, byTyping);
+    const QString first =
+        QStringLiteral("男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。"
+                       "能真正领略到柔情似水的感受，令人羡慕不已。");
+    WindowFixture::clickItem(list(), 0);
+    QCOMPARE(view()->toPlainText(), first);
     WindowFixture::choose(m_window->control<QComboBox>("ComboBox_BOY"), 3);
     WindowFixture::choose(m_window->control<QComboBox>("ComboBox_Girl"), 4);
     QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
-    QVERIFY(view()->toPlainText().startsWith(u'\n'));
-    QCOMPARE(list()->selectedRow(), 7);
-    WindowFixture::clickItem(list(), 7);
-    QCOMPARE(view()->toPlainText(), builtInRow(7));
+    QVERIFY(view()->toPlainText().startsWith(QStringLiteral("\n男兔 女龙：")));
+    QCOMPARE(list()->selectedRow(), 0);
+
+    m_clock.advance(1000);
+    list()->setFocus();
+    if (byTyping)
+        WindowFixture::typeText(list(), QStringLiteral("男"));
+    else
+        WindowFixture::clickItem(list(), 0);
+    QCOMPARE(list()->selectedRow(), 0);
+    QCOMPARE(view()->toPlainText(), first);
 }
 
 void TestBrowsing::testNavigationKeys_data() {

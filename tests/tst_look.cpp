@@ -2,11 +2,11 @@
 
 #include "app/HandlerGuard.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <stdexcept>
@@ -57,13 +57,31 @@ void TestLook::testMessageBoxesWearIt() {
 }
 
 void TestLook::testQtsOwnWordsAreChinese() {
-    // The message boxes' button and the result view's context menu are Qt's own words.
-    if (!QFile::exists(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
-        QSKIP("Qt's Chinese translation was not found when the program was built");
+    // The message boxes' button and the result view's context menu are Qt's own words, in the
+    // words of the Chinese translation the build put into the program.
+#ifndef QELMARO_QT_CHINESE
+    QSKIP("the program was built without Qt's Chinese translation (qtbase_zh_CN.qm)");
+#else
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(QELMARO_QT_CHINESE)));
+    const auto inChinese = [&chinese](const char *context,
+                                      std::initializer_list<const char *> words) {
+        QStringList translated;
+        for (const char *word : words)
+            translated << chinese.translate(context, word);
+        return translated;
+    };
+    const QStringList ok = inChinese("QPlatformTheme", {"OK"});
+    const QStringList contextMenu =
+        inChinese("QWidgetTextControl",
+                  {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"});
+    QVERIFY2(!ok.contains(QString()) && !contextMenu.contains(QString()),
+             "the translation holds every word the window shows");
+
     MessageBoxCloser boxes;
     QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
     QCOMPARE(boxes.seen().size(), 1);
-    QCOMPARE(boxes.seen().first().buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(boxes.seen().first().buttons, ok);
 
     // Right-click the view and read its menu.
     auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
@@ -83,8 +101,8 @@ void TestLook::testQtsOwnWordsAreChinese() {
     const QPoint at = view->viewport()->mapTo(m_window->form(), QPoint(40, 40));
     QTest::mouseClick(window, Qt::RightButton, {}, at);
     QTRY_VERIFY(!entries.isEmpty());
-    QCOMPARE(entries, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
-                                   "删除", "全选"}));
+    QCOMPARE(entries, contextMenu);
+#endif
 }
 
 QTEST_MAIN(TestLook)

@@ -172,6 +172,12 @@ void TestPairQuery::testFixtureTables_data() {
     QTest::newRow("the key is found anywhere in the first eight characters")
         << QStringList{"注男鼠 女牛：甲。", "注释注释男鼠 女牛：乙。"} << "男鼠"
         << "女牛" << QStringList{"", "注男鼠 女牛：甲。"};
+    QTest::newRow("a key ending at the eighth character is found")
+        << QStringList{"注释注男鼠 女牛：甲。"} << "男鼠"
+        << "女牛" << QStringList{"", "注释注男鼠 女牛：甲。"};
+    QTest::newRow("a lower-case key in a line's head is found")
+        << QStringList{"男a 女b：甲。", "男b 女a：乙。"} << "男a"
+        << "女b" << QStringList{"", "男a 女b：甲。", "", "男b 女a：乙。"};
     QTest::newRow("the pair's own entries before the reverse key's")
         << QStringList{"男牛 女鼠：乙。", "男鼠 女牛：甲。"} << "男鼠"
         << "女牛" << QStringList{"", "男鼠 女牛：甲。", "", "男牛 女鼠：乙。"};
