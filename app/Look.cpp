@@ -1,18 +1,16 @@
 #include "app/Look.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace {
-// A PNG image of the resources, read as PNG: left to guess the format, Qt would load every image
-// plugin to ask it, a cost the window pays at start-up.
+// A PNG image of the program's resources, read as PNG: left to guess the format, Qt would load
+// every image plugin to ask it, a cost the window pays at start-up.
 QPixmap pngResource(const QString &path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
@@ -46,22 +44,6 @@ class QelmaroStyle : public QProxyStyle {
 public:
     QelmaroStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override {
-        // Fusion draws a group box's frame from its image read by name, so with the format left
-        // to guess. The window's group boxes have neither title nor check box, where Fusion's
-        // frame starts 3 pixels down: the same image, read as PNG, drawn the same way.
-        const auto *box = qobject_cast<const QGroupBox *>(widget);
-        if (element == PE_FrameGroupBox && box && box->title().isEmpty() && !box->isCheckable()) {
-            static const QPixmap frame = pngResource(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6),
-                              frame);
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override {
