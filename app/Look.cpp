@@ -112,11 +112,10 @@ QFont interfaceFont(int pixelSize) {
     return font;
 }
 
-void applyLook(QApplication &app) {
+void applyLook() {
     QApplication::setStyle(new QelmaroStyle);
     QApplication::setPalette(qelmaroPalette());
     QApplication::setFont(interfaceFont(kWindowFontPixels));
-    app.setStyleSheet(QString());
 }
 
 QIcon programIcon() {

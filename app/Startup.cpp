@@ -31,10 +31,10 @@ void setUpApplication(QApplication &app) {
     auto *qtChinese = new QTranslator(&app);
     if (qtChinese->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
         QCoreApplication::installTranslator(qtChinese);
-    applyLook(app);
+    applyLook();
 }
 
-int runQelmaro(const char *programPath) {
+int runQelmaro(char *programPath) {
     if (!displayAvailable()) {
         std::fputs("qelmaro: no display to show the window on (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set)\n",
@@ -43,13 +43,13 @@ int runQelmaro(const char *programPath) {
     }
     // Qt sees only the program's path: no option on the command line may change the program.
     int argc = 1;
-    char *argv[] = {const_cast<char *>(programPath), nullptr};
+    char *argv[] = {programPath, nullptr};
     QApplication app(argc, argv);
     setUpApplication(app);
 
     TForm1 form;
-    // Closing the last window, the main one, ends the event loop.
+    // Closing the last window, the main one, ends the event loop with status 0; nothing asks
+    // it to end with another.
     form.show();
-    QApplication::exec();
-    return 0;
+    return QApplication::exec();
 }
