@@ -80,16 +80,12 @@ QComboBox *selector(const QString &name, const SelectorList &labels, const QRect
 }
 
 void showLines(QPlainTextEdit *view, const std::vector<std::u16string> &lines) {
-    // Every result line is followed by a line break, the last one too.
+    // Every result line is followed by a line break, the last one too. A new text is shown from
+    // its first line, with the cursor at its start.
     QString text;
     for (const std::u16string &line : lines)
         text += toQString(line) + u'\n';
     view->setPlainText(text);
-}
-
-void scrollToTop(QPlainTextEdit *view) {
-    view->moveCursor(QTextCursor::Start);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 } // namespace
 
@@ -316,7 +312,6 @@ void TForm1::ListBox1Click(QObject *) {
     if (row < 0)
         return;
     Memo_Info->setPlainText(toQString(m_table.line(static_cast<std::size_t>(row))));
-    scrollToTop(Memo_Info);
 }
 
 void TForm1::Button_SearchClick(QObject *) {
@@ -327,5 +322,4 @@ void TForm1::Button_SearchClick(QObject *) {
         return;
     }
     showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), m_table));
-    scrollToTop(Memo_Info);
 }
