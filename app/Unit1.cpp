@@ -240,10 +240,10 @@ void TForm1::createAboutPage() {
 }
 
 void TForm1::setUpTabOrder() {
-    const QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
-                                    Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
+    QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
+                              Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(const_cast<QWidget *>(chain[i]), const_cast<QWidget *>(chain[i + 1]));
+        setTabOrder(chain[i], chain[i + 1]);
     // The window opens with the focus on "退出".
     Button1->setFocus(Qt::OtherFocusReason);
 }
