@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/AppTexts.h"
 #include "app/Look.h"
 #include "app/Unit1.h"
 
@@ -23,9 +22,10 @@ bool displayAvailable() {
 } // namespace
 
 void setUpApplication(QApplication &app) {
-    // A top-level window is its own task-bar entry on every desktop Qt supports. The display
-    // name stays unset: Qt would append it to the main window's caption.
-    QApplication::setApplicationName(kApplicationTitle.toString());
+    // A top-level window is its own task-bar entry on every desktop Qt supports. The title is the
+    // caption of the program's message boxes; the display name stays unset: Qt would append it
+    // to the main window's caption.
+    QApplication::setApplicationName(QStringLiteral("Qelmaro"));
     QApplication::setDesktopFileName(QStringLiteral(QELMARO_APP_ID));
     // The interface is Chinese whatever the desktop's language, Qt's own strings too.
     auto *qtChinese = new QTranslator(&app);

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/AppTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Look.h"
 #include "app/MessageBoxes.h"
@@ -287,8 +286,8 @@ void TForm1::moveEvent(QMoveEvent *event) {
 }
 
 void TForm1::FormCreate(QObject *) {
-    SoftId = kSoftId.toString();
-    SoftTitle = kSoftTitle.toString();
+    SoftId = QStringLiteral("Durvanix");
+    SoftTitle = QStringLiteral("Qelmaro1.0");
     setWindowTitle(SoftTitle + versionText());
     PageControl1->setTabCaption(0, SoftTitle);
     StatusPanel1->setText(QStringLiteral("当前数据库版本:") + versionText() + u'.' +
