@@ -10,7 +10,7 @@ namespace {
 const QString kAnimals = QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪");
 
 QStringList query(const QString &man, const QString &woman, const EntryTable &table) {
-    return q(PairQuery(u16(man), u16(woman), table));
+    return toQStringList(PairQuery(toU16View(man), toU16View(woman), table));
 }
 
 // Each entry after an empty line, as the result view shows them.
@@ -67,8 +67,8 @@ void TestPairQuery::testKeys() {
     QFETCH(QString, woman);
     QFETCH(QString, pairKey);
     QFETCH(QString, reverseKey);
-    QCOMPARE(q(PairKeyOf(u16(man), u16(woman))), pairKey);
-    QCOMPARE(q(ReverseKeyOf(u16(pairKey))), reverseKey);
+    QCOMPARE(toQString(PairKeyOf(toU16View(man), toU16View(woman))), pairKey);
+    QCOMPARE(toQString(ReverseKeyOf(toU16View(pairKey))), reverseKey);
 }
 
 void TestPairQuery::testWorkedExamples_data() {
