@@ -7,6 +7,7 @@
 #include "app/PairingListBox.h"
 #include "app/QtText.h"
 #include "app/WindowPlacement.h"
+#include "app/WrapAtSpaces.h"
 #include "data/EntryTable.h"
 #include "data/SelectorLists.h"
 #include "data/Version.h"
@@ -229,10 +230,13 @@ void TForm1::createAboutPage() {
     PageControl1->addPage(TabSheet2, kPageArea);
     PageControl1->setTabCaption(1, QStringLiteral("关于"));
 
-    Label1 = new QLabel(publisherLine(), TabSheet2);
+    Label1 = new QLabel(TabSheet2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
+    // Broken only at its spaces: the label alone would also break between Chinese characters,
+    // inside a group of the motto.
+    Label1->setText(wrappedAtSpaces(publisherLine(), Label1->font(), 296));
     Label1->setGeometry(152, 152, 296, Label1->heightForWidth(296));
     // Read by its text, the publisher line itself.
     Label1->setAccessibleDescription(QStringLiteral("发布者"));
