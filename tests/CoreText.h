@@ -16,7 +16,7 @@ template <typename Text> QStringList toQStringList(const std::vector<Text> &text
     return list;
 }
 
-// Row `index` of the built-in table, whole.
+// Row `index` of the built-in table, whole: what the table's own tests look through.
 inline QString builtInRow(int index) {
     return toQString(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
 }

@@ -11,6 +11,26 @@
 
 #include <stdexcept>
 
+namespace {
+// The program's colours as the user sees them: a pale blue-grey face, slate text, white fields
+// and a blue selection.
+QList<QColor> colours(const QPalette &palette) {
+    QList<QColor> seen;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                     QPalette::Button, QPalette::Highlight})
+        seen << palette.color(QPalette::Active, role);
+    return seen;
+}
+const QList<QColor> kQelmaroColours = {QColor(0xee, 0xf1, 0xf5), QColor(0x1e, 0x29, 0x36),
+                                       QColor(Qt::white), QColor(0xe3, 0xe9, 0xf0),
+                                       QColor(0x2f, 0x6f, 0xb5)};
+
+QString baseStyleName(const QStyle *style) {
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style);
+    return proxy ? proxy->baseStyle()->name() : QString();
+}
+} // namespace
+
 class TestLook : public WindowTest {
     Q_OBJECT
 private slots:
@@ -23,10 +43,8 @@ private:
 };
 
 void TestLook::testOneLookForTheWindow() {
-    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
-    QVERIFY(style);
-    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
-    QCOMPARE(m_window->form()->palette(), QApplication::palette());
+    QCOMPARE(baseStyleName(m_window->form()->style()), QStringLiteral("fusion"));
+    QCOMPARE(colours(m_window->form()->palette()), kQelmaroColours);
     // Decided once for the application: no control has a style or style sheet of its own.
     const QList<QWidget *> controls = m_window->form()->findChildren<QWidget *>();
     for (QWidget *control : controls) {
@@ -50,8 +68,8 @@ void TestLook::testMessageBoxesWearIt() {
         QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
     QCOMPARE(boxes.seen().size(), 1);
     const SeenBox &box = boxes.seen().first();
-    QCOMPARE(box.style, QApplication::style());
-    QCOMPARE(box.palette, QApplication::palette());
+    QCOMPARE(baseStyleName(box.style), QStringLiteral("fusion"));
+    QCOMPARE(colours(box.palette), kQelmaroColours);
     QCOMPARE(box.caption, QStringLiteral("Qelmaro"));
     QCOMPARE(box.buttons.size(), 1);
 }

@@ -146,8 +146,8 @@ void TestMainWindow::testCaptions() {
     QCOMPARE(m_window->control<QLabel>("StatusPanel1")->text(),
              QStringLiteral("当前数据库版本:1.0.20131128.276"));
     QCOMPARE(m_window->control<QLabel>("StatusPanel0")->width(), 200);
-    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->geometry().right(),
-             m_window->control("StatusBar1")->width() - 1);
+    // The last panel runs on to the right end of the 599 pixels wide bar.
+    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->geometry().right(), 598);
     QCOMPARE(m_window->control<QLabel>("Label2")->text(),
              QStringLiteral("男方                        女方"));
     for (auto [name, caption] : {std::pair{"Button1", "退出"},

@@ -1,3 +1,4 @@
+#include "BuiltInLines.h"
 #include "CoreText.h"
 #include "FixtureTable.h"
 
@@ -95,7 +96,7 @@ void TestPairQuery::testWorkedExamples() {
     QFETCH(QList<int>, rows);
     QStringList entries;
     for (int row : rows)
-        entries << builtInRow(row);
+        entries << builtInLine(row);
     QCOMPARE(query(man, woman, EntryTable::builtIn()), shown(entries));
 }
 
