@@ -22,6 +22,9 @@ bool fitsOneLine(const QString &text, const QFont &font, qreal width) {
 } // namespace
 
 QString wrappedAtSpaces(const QString &text, const QFont &font, qreal width) {
+    // The usual case, and the cheapest: the whole text fits.
+    if (fitsOneLine(text, font, width))
+        return text;
     QString wrapped;
     QString line;
     qsizetype at = 0;
