@@ -1,7 +1,6 @@
 #include "app/Look.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -9,14 +8,6 @@
 #include <QStyleOption>
 
 namespace {
-// A PNG image of the program's resources, read as PNG: left to guess the format, Qt would load
-// every image plugin to ask it, a cost the window pays at start-up.
-QPixmap pngResource(const QString &path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 // The error sign of the program's error boxes: a red disc with a white cross, drawn at each
 // size so it stays sharp at any screen density.
 QIcon errorIcon() {
@@ -123,6 +114,6 @@ QIcon programIcon() {
     // The sizes a title bar, task bar or message box asks for, up to four times 32 pixels on a
     // high-density screen; the 256-pixel rendering is for the desktop's icon theme only.
     for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(pngResource(QStringLiteral(":/icons/qelmaro-%1.png").arg(size)));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/qelmaro-%1.png").arg(size)));
     return icon;
 }
