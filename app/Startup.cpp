@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/AppTexts.h"
 #include "app/Look.h"
 #include "app/Unit1.h"
 
@@ -86,18 +85,19 @@ QByteArray xDisplayToCheck() {
 } // namespace
 
 void setUpApplication(QApplication &app) {
-    // A top-level window is its own task-bar entry on every desktop Qt supports. The display
-    // name stays unset: Qt would append it to the main window's caption.
-    QApplication::setApplicationName(kApplicationTitle.toString());
+    // A top-level window is its own task-bar entry on every desktop Qt supports. The title is the
+    // caption of the program's message boxes; the display name stays unset: Qt would append it
+    // to the main window's caption.
+    QApplication::setApplicationName(QStringLiteral("Qelmaro"));
     QApplication::setDesktopFileName(QStringLiteral(QELMARO_APP_ID));
     // The interface is Chinese whatever the desktop's language, Qt's own strings too.
     auto *qtChinese = new QTranslator(&app);
     if (qtChinese->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
         QCoreApplication::installTranslator(qtChinese);
-    applyLook(app);
+    applyLook();
 }
 
-int runQelmaro(const char *programPath) {
+int runQelmaro(char *programPath) {
     if (!displayAvailable()) {
         std::fputs("qelmaro: no display to show the window on (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set)\n",
@@ -119,7 +119,7 @@ int runQelmaro(const char *programPath) {
 #endif
     // Qt sees only the program's path: no option on the command line may change the program.
     int argc = 1;
-    char *argv[] = {const_cast<char *>(programPath), nullptr};
+    char *argv[] = {programPath, nullptr};
     QApplication app(argc, argv);
     setUpApplication(app);
 
@@ -130,8 +130,8 @@ int runQelmaro(const char *programPath) {
         std::fputs("qelmaro: no font with Chinese characters is installed, so the window's texts "
                    "show as boxes; install one (Debian: fonts-wqy-microhei or fonts-noto-cjk)\n",
                    stderr);
-    // Closing the last window, the main one, ends the event loop.
+    // Closing the last window, the main one, ends the event loop with status 0; nothing asks
+    // it to end with another.
     form.show();
-    QApplication::exec();
-    return 0;
+    return QApplication::exec();
 }

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/AppTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Look.h"
 #include "app/MessageBoxes.h"
@@ -8,6 +7,7 @@
 #include "app/PairingListBox.h"
 #include "app/QtText.h"
 #include "app/WindowPlacement.h"
+#include "app/WrapAtSpaces.h"
 #include "data/EntryTable.h"
 #include "data/SelectorLists.h"
 #include "data/Version.h"
@@ -87,16 +87,12 @@ QComboBox *selector(const QString &name, const SelectorList &labels, const QRect
 }
 
 void showLines(QPlainTextEdit *view, const std::vector<std::u16string> &lines) {
-    // Every result line is followed by a line break, the last one too.
+    // Every result line is followed by a line break, the last one too. A new text is shown from
+    // its first line, with the cursor at its start.
     QString text;
     for (const std::u16string &line : lines)
         text += toQString(line) + u'\n';
     view->setPlainText(text);
-}
-
-void scrollToTop(QPlainTextEdit *view) {
-    view->moveCursor(QTextCursor::Start);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 } // namespace
 
@@ -241,20 +237,23 @@ void TForm1::createAboutPage() {
     PageControl1->addPage(TabSheet2, kPageArea);
     PageControl1->setTabCaption(1, QStringLiteral("关于"));
 
-    Label1 = new QLabel(publisherLine(), TabSheet2);
+    Label1 = new QLabel(TabSheet2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
+    // Broken only at its spaces: the label alone would also break between Chinese characters,
+    // inside a group of the motto.
+    Label1->setText(wrappedAtSpaces(publisherLine(), Label1->font(), 296));
     Label1->setGeometry(152, 152, 296, Label1->heightForWidth(296));
     // Read by its text, the publisher line itself.
     Label1->setAccessibleDescription(QStringLiteral("发布者"));
 }
 
 void TForm1::setUpTabOrder() {
-    const QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
-                                    Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
+    QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
+                              Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(const_cast<QWidget *>(chain[i]), const_cast<QWidget *>(chain[i + 1]));
+        setTabOrder(chain[i], chain[i + 1]);
     // The window opens with the focus on "退出".
     Button1->setFocus(Qt::OtherFocusReason);
 }
@@ -323,8 +322,8 @@ bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *re
 }
 
 void TForm1::FormCreate(QObject *) {
-    SoftId = kSoftId.toString();
-    SoftTitle = kSoftTitle.toString();
+    SoftId = QStringLiteral("Durvanix");
+    SoftTitle = QStringLiteral("Qelmaro1.0");
     setWindowTitle(SoftTitle + versionText());
     PageControl1->setTabCaption(0, SoftTitle);
     StatusPanel1->setText(QStringLiteral("当前数据库版本:") + versionText() + u'.' +
@@ -348,7 +347,6 @@ void TForm1::ListBox1Click(QObject *) {
     if (row < 0)
         return;
     Memo_Info->setPlainText(toQString(m_table.line(static_cast<std::size_t>(row))));
-    scrollToTop(Memo_Info);
 }
 
 void TForm1::Button_SearchClick(QObject *) {
@@ -359,5 +357,4 @@ void TForm1::Button_SearchClick(QObject *) {
         return;
     }
     showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), m_table));
-    scrollToTop(Memo_Info);
 }

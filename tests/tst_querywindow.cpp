@@ -1,4 +1,4 @@
-#include "CoreText.h"
+#include "BuiltInLines.h"
 #include "FixtureTable.h"
 #include "WindowFixture.h"
 
@@ -17,7 +17,7 @@ namespace {
 QString viewText(const QList<int> &rows) {
     QString text;
     for (int row : rows)
-        text += u'\n' + builtInRow(row) + u'\n';
+        text += u'\n' + builtInLine(row) + u'\n';
     return text;
 }
 } // namespace
