@@ -1,24 +1,13 @@
 #include "app/Look.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace {
-// A PNG image of the resources, read as PNG: left to guess the format, Qt would load every image
-// plugin to ask it, a cost the window pays at start-up.
-QPixmap pngResource(const QString &path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 // The error sign of the program's error boxes: a red disc with a white cross, drawn at each
 // size so it stays sharp at any screen density.
 QIcon errorIcon() {
@@ -46,22 +35,6 @@ class QelmaroStyle : public QProxyStyle {
 public:
     QelmaroStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override {
-        // Fusion draws a group box's frame from its image read by name, so with the format left
-        // to guess. The window's group boxes have neither title nor check box, where Fusion's
-        // frame starts 3 pixels down: the same image, read as PNG, drawn the same way.
-        const auto *box = qobject_cast<const QGroupBox *>(widget);
-        if (element == PE_FrameGroupBox && box && box->title().isEmpty() && !box->isCheckable()) {
-            static const QPixmap frame = pngResource(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6),
-                              frame);
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override {
@@ -130,11 +103,10 @@ QFont interfaceFont(int pixelSize) {
     return font;
 }
 
-void applyLook(QApplication &app) {
+void applyLook() {
     QApplication::setStyle(new QelmaroStyle);
     QApplication::setPalette(qelmaroPalette());
     QApplication::setFont(interfaceFont(kWindowFontPixels));
-    app.setStyleSheet(QString());
 }
 
 QIcon programIcon() {
@@ -142,6 +114,6 @@ QIcon programIcon() {
     // The sizes a title bar, task bar or message box asks for, up to four times 32 pixels on a
     // high-density screen; the 256-pixel rendering is for the desktop's icon theme only.
     for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(pngResource(QStringLiteral(":/icons/qelmaro-%1.png").arg(size)));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/qelmaro-%1.png").arg(size)));
     return icon;
 }

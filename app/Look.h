@@ -3,11 +3,9 @@
 #include <QFont>
 #include <QIcon>
 
-class QApplication;
-
-// The one look of the whole program, set once at start-up: style, palette, style sheet and font.
-// Every window the program opens, message boxes included, wears it.
-void applyLook(QApplication &app);
+// The one look of the whole program, set once at start-up: style, palette and font. Every
+// window the program opens, message boxes included, wears it.
+void applyLook();
 
 // The interface font at a character height in pixels: "微软雅黑" where the desktop has it,
 // else a Chinese font of similar metrics.

@@ -1,12 +1,12 @@
 #include "app/MessageBoxes.h"
 
-#include "app/AppTexts.h"
-
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
-    QMessageBox box(icon, kApplicationTitle.toString(), text, QMessageBox::Ok, parent);
+    // Captioned with the application title, never with the main window's caption.
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/AppTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Look.h"
 #include "app/MessageBoxes.h"
@@ -9,6 +8,7 @@
 #include "app/PushButton.h"
 #include "app/QtText.h"
 #include "app/WindowPlacement.h"
+#include "app/WrapAtSpaces.h"
 #include "data/EntryTable.h"
 #include "data/SelectorLists.h"
 #include "data/Version.h"
@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,6 +35,12 @@ QString SoftId;
 QString SoftTitle;
 
 namespace {
+// Whether the window manager has told its frame. Before the window is mapped there is none, and
+// Qt may report margins made up from the bare window's own geometry.
+bool frameKnown(const QWindow &window) {
+    return window.isExposed() && !window.frameMargins().isNull();
+}
+
 constexpr QSize kClientSize(599, 508);
 constexpr int kStatusPanelWidth = 200;
 constexpr int kStatusBarHeight = 19;
@@ -82,23 +89,21 @@ QComboBox *selector(const QString &name, const SelectorList &labels, const QRect
 }
 
 void showLines(QPlainTextEdit *view, const std::vector<std::u16string> &lines) {
-    // Every result line is followed by a line break, the last one too.
+    // Every result line is followed by a line break, the last one too. A new text is shown from
+    // its first line.
     QString text;
     for (const std::u16string &line : lines)
         text += toQString(line) + u'\n';
     view->setPlainText(text);
-}
-
-void scrollToTop(QPlainTextEdit *view, int caretLine = 0) {
-    view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(caretLine)));
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
-}
-
-// A screen reader reads the view from the caret's line: the first one that holds text.
-int firstLineWithText(const std::vector<std::u16string> &lines) {
-    const auto found = std::find_if(lines.begin(), lines.end(),
+    // A screen reader reads the view from the caret's line: the caret goes to the start of the
+    // first line that holds text, below the empty line that the view shows first.
+    const auto first = std::find_if(lines.begin(), lines.end(),
                                     [](const std::u16string &line) { return !line.empty(); });
-    return found == lines.end() ? 0 : static_cast<int>(found - lines.begin());
+    if (first != lines.end()) {
+        const int caretLine = static_cast<int>(first - lines.begin());
+        view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(caretLine)));
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    }
 }
 } // namespace
 
@@ -246,20 +251,23 @@ void TForm1::createAboutPage() {
     // that shows the page carries it too.
     PageControl1->setTabDescription(1, publisherLine());
 
-    Label1 = new QLabel(publisherLine(), TabSheet2);
+    Label1 = new QLabel(TabSheet2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
+    // Broken only at its spaces: the label alone would also break between Chinese characters,
+    // inside a group of the motto.
+    Label1->setText(wrappedAtSpaces(publisherLine(), Label1->font(), 296));
     Label1->setGeometry(152, 152, 296, Label1->heightForWidth(296));
     // Read by its text, the publisher line itself.
     Label1->setAccessibleDescription(QStringLiteral("发布者"));
 }
 
 void TForm1::setUpTabOrder() {
-    const QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
-                                    Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
+    QWidget *const chain[] = {Button1,       Button2,      PageControl1,  ListBox1, Memo_Info,
+                              Button_Search, ComboBox_BOY, ComboBox_Girl, Button4};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(const_cast<QWidget *>(chain[i]), const_cast<QWidget *>(chain[i + 1]));
+        setTabOrder(chain[i], chain[i + 1]);
     // The window opens with the focus on "退出".
     Button1->setFocus(Qt::OtherFocusReason);
 }
@@ -280,31 +288,56 @@ void TForm1::bindHandlers() {
 
 void TForm1::placeOnDesktop() {
     const QScreen *screen = this->screen();
-    if (!screen)
+    if (!screen) {
+        m_placement = Placement::Done;
         return;
+    }
     const QSize outer = frameGeometry().size();
-    m_centreWhenFramed = outer == size();
     move(centredOnDesktop(screen->virtualGeometry(), outer));
+    m_placedAt = geometry().topLeft();
+    m_placement = outer == size() ? Placement::AwaitingFrame : Placement::Done;
+}
+
+void TForm1::centreFrameOnceKnown() {
+    if (m_placement != Placement::AwaitingFrame)
+        return;
+    QWindow *window = windowHandle();
+    if (window && screen() && frameKnown(*window)) {
+        // The widget may learn of the frame only at its next move; the native window knows it
+        // now, and the window manager puts the frame where the window asks.
+        window->setFramePosition(
+            centredOnDesktop(screen()->virtualGeometry(), window->frameGeometry().size()));
+        m_placement = Placement::Done;
+    } else if (geometry().topLeft() != m_placedAt) {
+        m_placement = Placement::Done;
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
+    if (m_placement == Placement::NotShown)
         placeOnDesktop();
-    }
 }
 
-void TForm1::moveEvent(QMoveEvent *event) {
-    QMainWindow::moveEvent(event);
-    // The window manager has put its frame around the window: centre the outer size now.
-    if (m_centreWhenFramed && frameGeometry().size() != size())
-        placeOnDesktop();
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
+    // Until the frame is centred, look again after each event of the window system once Qt has
+    // handled it: the frame's extents may come in one that Qt passes on to no widget.
+    if (m_placement == Placement::AwaitingFrame && !m_frameCheckQueued) {
+        m_frameCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_frameCheckQueued = false;
+                centreFrameOnceKnown();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void TForm1::FormCreate(QObject *) {
-    SoftId = kSoftId.toString();
-    SoftTitle = kSoftTitle.toString();
+    SoftId = QStringLiteral("Durvanix");
+    SoftTitle = QStringLiteral("Qelmaro1.0");
     setWindowTitle(SoftTitle + versionText());
     PageControl1->setTabCaption(0, SoftTitle);
     StatusPanel1->setText(QStringLiteral("当前数据库版本:") + versionText() + u'.' +
@@ -328,7 +361,6 @@ void TForm1::ListBox1Click(QObject *) {
     if (row < 0)
         return;
     Memo_Info->setPlainText(toQString(m_table.line(static_cast<std::size_t>(row))));
-    scrollToTop(Memo_Info);
 }
 
 void TForm1::Button_SearchClick(QObject *) {
@@ -338,7 +370,5 @@ void TForm1::Button_SearchClick(QObject *) {
         showNotice(this, QStringLiteral("选项不能为空."));
         return;
     }
-    const std::vector<std::u16string> lines = PairQuery(toU16View(man), toU16View(woman), m_table);
-    showLines(Memo_Info, lines);
-    scrollToTop(Memo_Info, firstLineWithText(lines));
+    showLines(Memo_Info, PairQuery(toU16View(man), toU16View(woman), m_table));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 class EntryTable;
@@ -25,7 +26,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void FormCreate(QObject *Sender);
@@ -35,9 +36,12 @@ private:
     void Button_SearchClick(QObject *Sender);
     void Button4Click(QObject *Sender);
 
-    // Centres the window on the area spanned by all screens. Before its first showing the
-    // desktop's frame is not known yet; the window centres itself again once it is.
+    // Centres the window on the area spanned by all screens, once, when it is first shown: its
+    // outer frame if the window manager has reported one, otherwise the client area.
     void placeOnDesktop();
+    // A window manager may report its frame only after the window is mapped: the outer frame is
+    // then centred as soon as it is known, unless the window has been moved away before that.
+    void centreFrameOnceKnown();
     void createControls();
     void createQueryPage();
     void createAboutPage();
@@ -67,8 +71,11 @@ private:
     QLabel *Label2 = nullptr;
 
     const EntryTable &m_table;
-    bool m_placed = false;
-    bool m_centreWhenFramed = false;
+    enum class Placement { NotShown, AwaitingFrame, Done };
+    Placement m_placement = Placement::NotShown;
+    // Where the client area went while no frame was known.
+    QPoint m_placedAt;
+    bool m_frameCheckQueued = false;
 };
 
 // The one main window, from the start of its creation until it is destroyed.

@@ -177,6 +177,26 @@ constexpr EntryLine kEntries[] = {
 };
 // clang-format on
 
+constexpr bool hasEntry(char16_t man, char16_t woman) {
+    for (EntryLine line : kEntries) {
+        if (line[1] == man && line[4] == woman)
+            return true;
+    }
+    return false;
+}
+
+constexpr bool everyPairingHasAnEntry() {
+    for (char16_t man : kZodiacAnimals) {
+        for (char16_t woman : kZodiacAnimals) {
+            if (!hasEntry(man, woman))
+                return false;
+        }
+    }
+    return true;
+}
+// So that entryOf always finds the pairing it looks for.
+static_assert(everyPairingHasAnEntry(), "every pairing of two animals needs its entry");
+
 // Entry `n` (0 or 1) of a pairing, by animal index; a pairing with one entry gives it for both.
 EntryLine entryOf(std::size_t man, std::size_t woman, int n) {
     const auto isPairing = [man, woman](EntryLine line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -29,4 +30,4 @@ private:
 };
 
 // Number of characters of a PairKey: man's label, one space, woman's label.
-inline constexpr std::size_t kPairKeyLength = 5;
+inline constexpr std::uint16_t kPairKeyLength = 5;

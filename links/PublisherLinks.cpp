@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr auto kScheme = "http";
-
 QString pathAndQueryUpToId(PublisherPage page) {
     switch (page) {
     case PublisherPage::SoftwareUpdate:
@@ -37,15 +35,11 @@ QString publisherLine() {
 QUrl publisherPageUrl(PublisherPage page, const QString &softId, const QString &version) {
     if (!isPlainValue(softId) || !isPlainValue(version))
         return {};
-    const QString pathAndQuery = pathAndQueryUpToId(page) + softId + version;
-    const QString address =
-        QString::fromLatin1(kScheme) + QStringLiteral("://") + publisherHost() + pathAndQuery;
-    const QUrl url(address, QUrl::StrictMode);
-    const bool exact = url.isValid() && url.scheme() == QLatin1String(kScheme) &&
-                       url.userInfo().isEmpty() && url.port() == -1 &&
-                       url.host().compare(publisherHost(), Qt::CaseInsensitive) == 0 &&
-                       url.toString() == address;
-    return exact ? url : QUrl();
+    // The host is a plain host name, checked when configuring, and the path is fixed: with
+    // plain values the address is exactly what was joined.
+    return QUrl(QStringLiteral("http://") + publisherHost() + pathAndQueryUpToId(page) + softId +
+                    version,
+                QUrl::StrictMode);
 }
 
 void openPublisherPage(PublisherPage page, const QString &softId, const QString &version) {

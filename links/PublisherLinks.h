@@ -15,8 +15,8 @@ QString publisherHost();
 // The About page's line: site name, host, and the publisher's motto.
 QString publisherLine();
 
-// "http://" + host + the page's path and query + softId + version. An empty QUrl when the
-// result is not exactly such an http address on the publisher's host (nothing is escaped).
+// "http://" + host + the page's path and query + softId + version, nothing escaped. An empty
+// QUrl when softId or version holds more than ASCII letters, digits and dots.
 QUrl publisherPageUrl(PublisherPage page, const QString &softId, const QString &version);
 
 // Hands the page's address to the desktop's default handler, without waiting; what the desktop

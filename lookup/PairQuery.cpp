@@ -10,7 +10,6 @@
 namespace {
 // A line is matched on its first characters: its PairKey, the colon and two more.
 constexpr std::uint16_t kTestedLength = 8;
-constexpr std::uint16_t kReverseKeyLength = 5;
 constexpr std::u16string_view kKeySpace = u" ";
 
 void upperCase(std::u16string &text) {
@@ -92,7 +91,7 @@ std::u16string ReverseKeyOf(std::u16string_view pairKey) {
     swapped += kKeySpace;
     if (!labels.empty())
         swapped += labels[0];
-    return std::u16string(LeftOf(swapped, kReverseKeyLength));
+    return std::u16string(LeftOf(swapped, kPairKeyLength));
 }
 
 std::vector<std::u16string> PairQuery(std::u16string_view manLabel, std::u16string_view womanLabel,

@@ -22,8 +22,6 @@ public:
     // Removes the last character; an emptied search text selects the first item.
     std::optional<std::size_t> backspace(std::chrono::milliseconds now);
 
-    std::u16string_view searchText() const { return m_text; }
-
 private:
     void forgetAfterPause(std::chrono::milliseconds now);
     std::optional<std::size_t> firstMatch() const;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree and checks what it holds and depends on.
+# Builds the Debian package from a build tree, checks what it holds and depends on, and has
+# Debian's package checker (lintian) find no error and no warning in it.
 #   check-deb.sh <build dir> <version> <app id>
 set -euo pipefail
 build="$1"
@@ -14,13 +15,22 @@ files=$(dpkg-deb --contents "$deb")
 fail() { echo "check-deb: $*" >&2; echo "$info" >&2; exit 1; }
 grep -qxF "Version: $version" <<<"$info" || fail "not version $version"
 grep -q 'libqt6widgets6' <<<"$info" || fail "no Qt dependency found by shlibdeps"
+grep -q 'libc6' <<<"$info" || fail "no C library dependency found by shlibdeps"
 grep -q 'qt6-qpa-plugins' <<<"$info" || fail "no dependency on the platform plugins"
 grep -q 'fonts-wqy-microhei' <<<"$info" || fail "no dependency on a Chinese font"
 for path in ./usr/bin/qelmaro \
             "./usr/share/applications/$app_id.desktop" \
             "./usr/share/metainfo/$app_id.metainfo.xml" \
             "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+            ./usr/share/doc/qelmaro/copyright \
+            ./usr/share/doc/qelmaro/changelog.gz \
+            ./usr/share/man/man1/qelmaro.1.gz; do
     grep -q " $path\$" <<<"$files" || fail "the package lacks $path"
 done
-echo "check-deb: $(basename "$deb") is complete"
+# Info and pedantic tags are not shown; any error or warning fails.
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+    echo "$report" >&2
+    fail "lintian finds errors or warnings"
+fi
+echo "check-deb: $(basename "$deb") is complete and lintian finds no error or warning"

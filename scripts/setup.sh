@@ -1,7 +1,13 @@
-# Sourced by the run and test commands: installs the Debian packages that are missing (as root,
-# with apt-get) and does nothing more when everything is there.
+# Sourced by the commands in scripts/: installs the Debian packages that are missing (as root, or
+# through sudo, with apt-get) and does nothing more when everything is there. apt's own output
+# goes to a log, whose path is printed when a step fails.
 
+qelmaro_log="${TMPDIR:-/tmp}/qelmaro-apt.log"
+
+# qelmaro_need <what for> <package>...: one line saying what is installed and why, then quiet.
 qelmaro_need() {
+    local why="$1"
+    shift
     local missing=()
     local package
     for package in "$@"; do
@@ -10,25 +16,71 @@ qelmaro_need() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "qelmaro: installing ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "qelmaro: installing ${missing[*]} needs root: run this as root, or install sudo" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "qelmaro: installing $why: ${missing[*]} (apt's output: $qelmaro_log)"
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ! { "${sudo[@]}" apt-get update &&
+        "${sudo[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"; } >>"$qelmaro_log" 2>&1; then
+        echo "qelmaro: installing failed; apt's output is in $qelmaro_log" >&2
+        exit 1
+    fi
 }
 
 # What building and running the program needs.
-QELMARO_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-                        qt6-translations-l10n fonts-wqy-microhei)
-# What the tests need beyond that: the static checks, the fuzzers (clang with its runtime),
-# the validators of the desktop files, the Debian package tools, an X server for the real
-# window, and the accessibility bus with a client of it (AT-SPI's daemons, a session bus, the
-# Python bindings) and a keyboard (xdotool) to read the window as a screen reader does, and
-# the screen reader Orca with its speech (speech-dispatcher, espeak-ng, libao for the null
-# sound driver) and the sources of a Chinese locale to hear the window as a blind user does.
-QELMARO_TEST_PACKAGES=(git clang-tidy clang-format clang libclang-rt-14-dev desktop-file-utils
-                       appstream dpkg-dev file xvfb xauth x11-utils
-                       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 xdotool
-                       orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
-                       locales)
+QELMARO_BUILD_PACKAGES=(
+    cmake
+    ninja-build
+    g++
+    qt6-base-dev
+    qt6-base-dev-tools
+    qt6-qpa-plugins
+    qt6-translations-l10n
+    fonts-wqy-microhei
+)
+# What building the Debian package needs beyond that: dpkg-shlibdeps, which finds the libraries
+# it depends on, and file, with which CPack tells the binaries.
+QELMARO_PACKAGE_PACKAGES=(
+    dpkg-dev
+    file
+)
+# What the tests need beyond those: the static checks, the fuzzers (clang with its runtime),
+# the validators of the desktop files, Debian's package checker, a font without Chinese
+# characters for the notice of a missing Chinese font, an X server for the real window, a
+# window manager (openbox) to frame it as a desktop does, and the accessibility bus with a
+# client of it (AT-SPI's daemons, a session bus, the Python bindings) and a keyboard (xdotool)
+# to read the window as a screen reader does, and the screen reader Orca with its speech
+# (speech-dispatcher, espeak-ng, libao for its null sound driver) and the sources of a Chinese
+# locale, to hear the window as a blind user does.
+QELMARO_TEST_PACKAGES=(
+    git
+    clang-tidy
+    clang-format
+    clang
+    libclang-rt-dev
+    desktop-file-utils
+    appstream
+    lintian
+    fonts-dejavu-core
+    xvfb
+    xauth
+    x11-utils
+    at-spi2-core
+    dbus-daemon
+    python3-gi
+    gir1.2-atspi-2.0
+    xdotool
+    openbox
+    orca
+    speech-dispatcher
+    speech-dispatcher-espeak-ng
+    espeak-ng
+    libao4
+    locales
+)

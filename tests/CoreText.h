@@ -1,31 +1,22 @@
 #pragma once
 
+#include "app/QtText.h"
 #include "data/EntryTable.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <string>
-#include <string_view>
 #include <vector>
 
-// The core's texts as QStrings, so QCOMPARE can show them when they differ.
-inline QString q(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Text> QStringList q(const std::vector<Text> &texts) {
+// The core's lists of texts as QStringLists, so QCOMPARE can show them when they differ.
+template <typename Text> QStringList toQStringList(const std::vector<Text> &texts) {
     QStringList list;
     for (const auto &text : texts)
-        list << q(std::u16string_view(text));
+        list << toQString(text);
     return list;
 }
 
-inline std::u16string u16(const QString &text) {
-    return text.toStdU16String();
-}
-
-// Row `index` of the built-in table, whole.
+// Row `index` of the built-in table, whole: what the table's own tests look through.
 inline QString builtInRow(int index) {
-    return q(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
+    return toQString(EntryTable::builtIn().line(static_cast<std::size_t>(index)));
 }

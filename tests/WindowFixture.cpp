@@ -32,7 +32,7 @@ WindowFixture::WindowFixture(const EntryTable &table) {
     Q_UNUSED(applicationReady);
     m_form = std::make_unique<TForm1>(table);
     m_form->show();
-    QApplication::setActiveWindow(m_form.get());
+    m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 

@@ -1,4 +1,4 @@
-#include "CoreText.h"
+#include "BuiltInLines.h"
 #include "FixtureTable.h"
 #include "WindowFixture.h"
 
@@ -32,7 +32,8 @@ private slots:
     void testTypeAheadIgnoresLetterCase();
     void testClickShowsItsOwnLine_data();
     void testClickShowsItsOwnLine();
-    void testClickSelectedItemAgain();
+    void testChoosingTheSelectedItemAgain_data();
+    void testChoosingTheSelectedItemAgain();
     void testNavigationKeys_data();
     void testNavigationKeys();
     void testOnlyTheUserChooses();
@@ -94,7 +95,7 @@ void TestBrowsing::testTypeAhead() {
             WindowFixture::typeText(list(), step);
     }
     QCOMPARE(list()->selectedRow(), row);
-    QCOMPARE(view()->toPlainText(), row < 0 ? QString() : builtInRow(row));
+    QCOMPARE(view()->toPlainText(), row < 0 ? QString() : builtInLine(row));
 }
 
 void TestBrowsing::testTypeAheadIgnoresLetterCase_data() {
@@ -123,49 +124,66 @@ void TestBrowsing::testTypeAheadIgnoresLetterCase() {
 void TestBrowsing::testClickShowsItsOwnLine_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("key");
-    QTest::newRow("first item") << 0 << "男鼠 女鼠";
-    QTest::newRow("item 3") << 3 << "男鼠 女虎";
-    QTest::newRow("item 46, the same line as item 3") << 46 << "男鼠 女虎";
-    QTest::newRow("item 42") << 42 << "男牛 女狗";
-    QTest::newRow("item 232, a different line from item 42") << 232 << "男牛 女狗";
-    QTest::newRow("last item") << 275 << "男猪 女猪";
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first item") << 0 << "男鼠 女鼠" << builtInLine(0);
+    QTest::newRow("item 3") << 3 << "男鼠 女虎" << builtInLine(3);
+    QTest::newRow("item 46, the same line as item 3") << 46 << "男鼠 女虎" << builtInLine(3);
+    QTest::newRow("item 42") << 42 << "男牛 女狗" << builtInLine(42);
+    QTest::newRow("item 232, a different line from item 42")
+        << 232 << "男牛 女狗" << builtInLine(232);
+    QTest::newRow("last item") << 275 << "男猪 女猪" << builtInLine(275);
 }
 
 void TestBrowsing::testClickShowsItsOwnLine() {
     QFETCH(int, row);
     QFETCH(QString, key);
+    QFETCH(QString, shown);
     QCOMPARE(WindowFixture::itemText(list(), row), key);
     WindowFixture::clickItem(list(), row);
     QCOMPARE(list()->selectedRow(), row);
     // The line whole, as the only text: no empty line before it, no break at section marks.
-    QCOMPARE(view()->toPlainText(), builtInRow(row));
+    QCOMPARE(view()->toPlainText(), shown);
     QCOMPARE(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(builtInRow(3) == builtInRow(46), true);
-    QCOMPARE(builtInRow(42) == builtInRow(232), false);
 }
 
-void TestBrowsing::testClickSelectedItemAgain() {
-    // After a query filled the view, clicking the still-selected item brings its entry back.
-    WindowFixture::clickItem(list(), 7);
+void TestBrowsing::testChoosingTheSelectedItemAgain_data() {
+    QTest::addColumn<bool>("byTyping");
+    QTest::newRow("a click on it") << false;
+    QTest::newRow("typing its first character") << true;
+}
+
+void TestBrowsing::testChoosingTheSelectedItemAgain() {
+    // After a query filled the view, choosing the still-selected item brings its entry back.
+    QFETCH(bool, byTyping);
+    const QString first = builtInLine(0);
+    WindowFixture::clickItem(list(), 0);
+    QCOMPARE(view()->toPlainText(), first);
     WindowFixture::choose(m_window->control<QComboBox>("ComboBox_BOY"), 3);
     WindowFixture::choose(m_window->control<QComboBox>("ComboBox_Girl"), 4);
     QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
-    QVERIFY(view()->toPlainText().startsWith(u'\n'));
-    QCOMPARE(list()->selectedRow(), 7);
-    WindowFixture::clickItem(list(), 7);
-    QCOMPARE(view()->toPlainText(), builtInRow(7));
+    QVERIFY(view()->toPlainText().startsWith(QStringLiteral("\n男兔 女龙：")));
+    QCOMPARE(list()->selectedRow(), 0);
+
+    m_clock.advance(1000);
+    list()->setFocus();
+    if (byTyping)
+        WindowFixture::typeText(list(), QStringLiteral("男"));
+    else
+        WindowFixture::clickItem(list(), 0);
+    QCOMPARE(list()->selectedRow(), 0);
+    QCOMPARE(view()->toPlainText(), first);
 }
 
 void TestBrowsing::testNavigationKeys_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("row");
-    QTest::newRow("Down") << 10 << int(Qt::Key_Down) << 11;
-    QTest::newRow("Up") << 10 << int(Qt::Key_Up) << 9;
-    QTest::newRow("Right moves down") << 10 << int(Qt::Key_Right) << 11;
-    QTest::newRow("Left moves up") << 10 << int(Qt::Key_Left) << 9;
-    QTest::newRow("Home") << 10 << int(Qt::Key_Home) << 0;
-    QTest::newRow("End") << 10 << int(Qt::Key_End) << 275;
+    QTest::newRow("Down") << 3 << int(Qt::Key_Down) << 4;
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 2;
+    QTest::newRow("Right moves down") << 3 << int(Qt::Key_Right) << 4;
+    QTest::newRow("Left moves up") << 3 << int(Qt::Key_Left) << 2;
+    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << 3 << int(Qt::Key_End) << 275;
     QTest::newRow("Page Down moves by a page") << 0 << int(Qt::Key_PageDown) << -2;
     QTest::newRow("Page Up moves by a page") << 275 << int(Qt::Key_PageUp) << -2;
     QTest::newRow("Up on the first item changes nothing") << 0 << int(Qt::Key_Up) << -1;
@@ -201,13 +219,19 @@ void TestBrowsing::testNavigationKeys() {
         return;
     }
     if (row == -2) {
-        QVERIFY(qAbs(list()->selectedRow() - start) >= 10);
+        // A page's worth of rows away: the view shows that item's entry, whole on one line.
         row = list()->selectedRow();
+        QVERIFY2(qAbs(row - start) >= 10, qPrintable(QString::number(row)));
+        const QString shown = view()->toPlainText();
+        QVERIFY2(shown.startsWith(WindowFixture::itemText(list(), row) + u'：') &&
+                     shown.endsWith(u'。') && !shown.contains(u'\n'),
+                 qPrintable(shown));
+    } else {
+        QCOMPARE(view()->toPlainText(), builtInLine(row));
     }
     QCOMPARE(list()->currentIndex().row(), row);
     QCOMPARE(list()->selectionModel()->selectedIndexes(),
              QModelIndexList{list()->model()->index(row, 0)});
-    QCOMPARE(view()->toPlainText(), builtInRow(row));
 }
 
 void TestBrowsing::testOnlyTheUserChooses() {

@@ -212,12 +212,12 @@ void TestEntryTable::testShape() {
     const EntryTable &table = EntryTable::builtIn();
     QCOMPARE(table.lineCount(), std::size_t(276));
     QCOMPARE(table.lines().size(), std::size_t(276));
-    const QStringList keys = q(table.pairingList());
+    const QStringList keys = toQStringList(table.pairingList());
     QCOMPARE(keys.size(), 276);
     for (int i = 0; i < keys.size(); ++i)
         QVERIFY2(keys[i] == builtInRow(i).left(5),
                  qPrintable(QStringLiteral("pairing list item %1").arg(i)));
-    QCOMPARE(q(kVersionText), QStringLiteral("1.0.20131128"));
+    QCOMPARE(toQString(kVersionText), QStringLiteral("1.0.20131128"));
 }
 
 void TestEntryTable::testRowOrder_data() {
@@ -361,8 +361,8 @@ void TestEntryTable::testQueryTextsShareNoPhrase() {
     // echo another.
     QFETCH(QString, key);
     QList<int> shown;
-    for (const QString &line :
-         q(PairQuery(u16(key.left(2)), u16(key.mid(3)), EntryTable::builtIn())))
+    for (const QString &line : toQStringList(
+             PairQuery(toU16View(key.left(2)), toU16View(key.mid(3)), EntryTable::builtIn())))
         if (!line.isEmpty())
             shown << rowOf(line);
     QStringList echoes;
@@ -450,9 +450,11 @@ void TestEntryTable::testSelectorLists() {
         men << QStringLiteral("男") + animal;
         women << QStringLiteral("女") + animal;
     }
-    QCOMPARE(q(std::vector<std::u16string>(manSelectorList().begin(), manSelectorList().end())),
+    QCOMPARE(toQStringList(
+                 std::vector<std::u16string>(manSelectorList().begin(), manSelectorList().end())),
              men);
-    QCOMPARE(q(std::vector<std::u16string>(womanSelectorList().begin(), womanSelectorList().end())),
+    QCOMPARE(toQStringList(std::vector<std::u16string>(womanSelectorList().begin(),
+                                                       womanSelectorList().end())),
              women);
 }
 

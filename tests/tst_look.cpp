@@ -2,14 +2,34 @@
 
 #include "app/HandlerGuard.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <stdexcept>
+
+namespace {
+// The program's colours as the user sees them: a pale blue-grey face, slate text, white fields
+// and a blue selection.
+QList<QColor> colours(const QPalette &palette) {
+    QList<QColor> seen;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                     QPalette::Button, QPalette::Highlight})
+        seen << palette.color(QPalette::Active, role);
+    return seen;
+}
+const QList<QColor> kQelmaroColours = {QColor(0xee, 0xf1, 0xf5), QColor(0x1e, 0x29, 0x36),
+                                       QColor(Qt::white), QColor(0xe3, 0xe9, 0xf0),
+                                       QColor(0x2f, 0x6f, 0xb5)};
+
+QString baseStyleName(const QStyle *style) {
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style);
+    return proxy ? proxy->baseStyle()->name() : QString();
+}
+} // namespace
 
 class TestLook : public WindowTest {
     Q_OBJECT
@@ -23,10 +43,8 @@ private:
 };
 
 void TestLook::testOneLookForTheWindow() {
-    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
-    QVERIFY(style);
-    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
-    QCOMPARE(m_window->form()->palette(), QApplication::palette());
+    QCOMPARE(baseStyleName(m_window->form()->style()), QStringLiteral("fusion"));
+    QCOMPARE(colours(m_window->form()->palette()), kQelmaroColours);
     // Decided once for the application: no control has a style or style sheet of its own.
     const QList<QWidget *> controls = m_window->form()->findChildren<QWidget *>();
     for (QWidget *control : controls) {
@@ -50,20 +68,38 @@ void TestLook::testMessageBoxesWearIt() {
         QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
     QCOMPARE(boxes.seen().size(), 1);
     const SeenBox &box = boxes.seen().first();
-    QCOMPARE(box.style, QApplication::style());
-    QCOMPARE(box.palette, QApplication::palette());
+    QCOMPARE(baseStyleName(box.style), QStringLiteral("fusion"));
+    QCOMPARE(colours(box.palette), kQelmaroColours);
     QCOMPARE(box.caption, QStringLiteral("Qelmaro"));
     QCOMPARE(box.buttons.size(), 1);
 }
 
 void TestLook::testQtsOwnWordsAreChinese() {
-    // The message boxes' button and the result view's context menu are Qt's own words.
-    if (!QFile::exists(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
-        QSKIP("Qt's Chinese translation was not found when the program was built");
+    // The message boxes' button and the result view's context menu are Qt's own words, in the
+    // words of the Chinese translation the build put into the program.
+#ifndef QELMARO_QT_CHINESE
+    QSKIP("the program was built without Qt's Chinese translation (qtbase_zh_CN.qm)");
+#else
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(QELMARO_QT_CHINESE)));
+    const auto inChinese = [&chinese](const char *context,
+                                      std::initializer_list<const char *> words) {
+        QStringList translated;
+        for (const char *word : words)
+            translated << chinese.translate(context, word);
+        return translated;
+    };
+    const QStringList ok = inChinese("QPlatformTheme", {"OK"});
+    const QStringList contextMenu =
+        inChinese("QWidgetTextControl",
+                  {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"});
+    QVERIFY2(!ok.contains(QString()) && !contextMenu.contains(QString()),
+             "the translation holds every word the window shows");
+
     MessageBoxCloser boxes;
     QTest::mouseClick(m_window->control<QPushButton>("Button_Search"), Qt::LeftButton);
     QCOMPARE(boxes.seen().size(), 1);
-    QCOMPARE(boxes.seen().first().buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(boxes.seen().first().buttons, ok);
 
     // Right-click the view and read its menu.
     auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
@@ -83,8 +119,8 @@ void TestLook::testQtsOwnWordsAreChinese() {
     const QPoint at = view->viewport()->mapTo(m_window->form(), QPoint(40, 40));
     QTest::mouseClick(window, Qt::RightButton, {}, at);
     QTRY_VERIFY(!entries.isEmpty());
-    QCOMPARE(entries, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
-                                   "删除", "全选"}));
+    QCOMPARE(entries, contextMenu);
+#endif
 }
 
 QTEST_MAIN(TestLook)

@@ -41,6 +41,7 @@ private slots:
     void testCentredOnDesktop_data();
     void testCentredOnDesktop();
     void testShownCentred();
+    void testStaysWhereTheUserPutIt();
 
 private:
 };
@@ -150,8 +151,8 @@ void TestMainWindow::testCaptions() {
     QCOMPARE(m_window->control<QLabel>("StatusPanel1")->text(),
              QStringLiteral("当前数据库版本:1.0.20131128.276"));
     QCOMPARE(m_window->control<QLabel>("StatusPanel0")->width(), 200);
-    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->geometry().right(),
-             m_window->control("StatusBar1")->width() - 1);
+    // The last panel runs on to the right end of the 599 pixels wide bar.
+    QCOMPARE(m_window->control<QLabel>("StatusPanel1")->geometry().right(), 598);
     QCOMPARE(m_window->control<QLabel>("Label2")->text(),
              QStringLiteral("男方                        女方"));
     for (auto [name, caption] : {std::pair{"Button1", "退出"},
@@ -412,11 +413,35 @@ void TestMainWindow::testCentredOnDesktop() {
 }
 
 void TestMainWindow::testShownCentred() {
-    // The headless desktop is one screen of 800 × 800 whose windows get a frame of 2 pixels
-    // once shown: the outer 603 × 512 goes to the middle, halves rounded down.
-    QCOMPARE(m_window->form()->screen()->virtualGeometry(), QRect(0, 0, 800, 800));
-    QTRY_COMPARE(m_window->form()->frameGeometry(), QRect(99, 144, 603, 512));
-    QCOMPARE(m_window->form()->geometry(), QRect(101, 146, 599, 508));
+    // The headless desktop frames a window with 2 pixels on every side once it is shown: the
+    // outer 603 × 512 goes to the middle of the desktop, halves rounded down.
+    TForm1 *form = m_window->form();
+    const QRect desktop = form->screen()->virtualGeometry();
+    const QPoint centre(desktop.x() + desktop.width() / 2 - 301,
+                        desktop.y() + desktop.height() / 2 - 256);
+    QTRY_COMPARE(form->frameGeometry(), QRect(centre, QSize(603, 512)));
+    QCOMPARE(form->geometry(), QRect(centre + QPoint(2, 2), QSize(599, 508)));
+}
+
+void TestMainWindow::testStaysWhereTheUserPutIt() {
+    // Moved, minimised and restored, the window stays where the user put it.
+    TForm1 *form = m_window->form();
+    const QRect desktop = form->screen()->virtualGeometry();
+    const QPoint centre(desktop.x() + desktop.width() / 2 - 301,
+                        desktop.y() + desktop.height() / 2 - 256);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), centre);
+    const QPoint put = desktop.topLeft() + QPoint(37, 23);
+    form->move(put);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), put);
+
+    form->showMinimized();
+    QTRY_VERIFY(form->isMinimized());
+    form->showNormal();
+    QTRY_VERIFY(!form->isMinimized());
+    QVERIFY(form->isVisible());
+    // Give a placement that waits for the desktop a moment to act.
+    QTest::qWait(100);
+    QCOMPARE(form->frameGeometry().topLeft(), put);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,3 +1,4 @@
+#include "BuiltInLines.h"
 #include "CoreText.h"
 #include "FixtureTable.h"
 
@@ -10,7 +11,7 @@ namespace {
 const QString kAnimals = QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪");
 
 QStringList query(const QString &man, const QString &woman, const EntryTable &table) {
-    return q(PairQuery(u16(man), u16(woman), table));
+    return toQStringList(PairQuery(toU16View(man), toU16View(woman), table));
 }
 
 // Each entry after an empty line, as the result view shows them.
@@ -67,8 +68,8 @@ void TestPairQuery::testKeys() {
     QFETCH(QString, woman);
     QFETCH(QString, pairKey);
     QFETCH(QString, reverseKey);
-    QCOMPARE(q(PairKeyOf(u16(man), u16(woman))), pairKey);
-    QCOMPARE(q(ReverseKeyOf(u16(pairKey))), reverseKey);
+    QCOMPARE(toQString(PairKeyOf(toU16View(man), toU16View(woman))), pairKey);
+    QCOMPARE(toQString(ReverseKeyOf(toU16View(pairKey))), reverseKey);
 }
 
 void TestPairQuery::testWorkedExamples_data() {
@@ -95,7 +96,7 @@ void TestPairQuery::testWorkedExamples() {
     QFETCH(QList<int>, rows);
     QStringList entries;
     for (int row : rows)
-        entries << builtInRow(row);
+        entries << builtInLine(row);
     QCOMPARE(query(man, woman, EntryTable::builtIn()), shown(entries));
 }
 
@@ -172,6 +173,12 @@ void TestPairQuery::testFixtureTables_data() {
     QTest::newRow("the key is found anywhere in the first eight characters")
         << QStringList{"注男鼠 女牛：甲。", "注释注释男鼠 女牛：乙。"} << "男鼠"
         << "女牛" << QStringList{"", "注男鼠 女牛：甲。"};
+    QTest::newRow("a key ending at the eighth character is found")
+        << QStringList{"注释注男鼠 女牛：甲。"} << "男鼠"
+        << "女牛" << QStringList{"", "注释注男鼠 女牛：甲。"};
+    QTest::newRow("a lower-case key in a line's head is found")
+        << QStringList{"男a 女b：甲。", "男b 女a：乙。"} << "男a"
+        << "女b" << QStringList{"", "男a 女b：甲。", "", "男b 女a：乙。"};
     QTest::newRow("the pair's own entries before the reverse key's")
         << QStringList{"男牛 女鼠：乙。", "男鼠 女牛：甲。"} << "男鼠"
         << "女牛" << QStringList{"", "男鼠 女牛：甲。", "", "男牛 女鼠：乙。"};

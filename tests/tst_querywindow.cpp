@@ -1,4 +1,4 @@
-#include "CoreText.h"
+#include "BuiltInLines.h"
 #include "FixtureTable.h"
 #include "WindowFixture.h"
 
@@ -17,7 +17,7 @@ namespace {
 QString viewText(const QList<int> &rows) {
     QString text;
     for (int row : rows)
-        text += u'\n' + builtInRow(row) + u'\n';
+        text += u'\n' + builtInLine(row) + u'\n';
     return text;
 }
 } // namespace
@@ -133,7 +133,7 @@ void TestQueryWindow::testQueryShowsFirstLine() {
     // The view shows its empty first line; the caret, which a screen reader reads from, stands
     // at the start of the first entry below it.
     QCOMPARE(view()->textCursor().position(), 1);
-    QCOMPARE(view()->textCursor().block().text(), builtInRow(42));
+    QCOMPARE(view()->textCursor().block().text(), builtInLine(42));
     QCOMPARE(view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);

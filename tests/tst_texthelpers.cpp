@@ -33,8 +33,8 @@ void TestTextHelpers::testLeftOf() {
     QFETCH(QString, text);
     QFETCH(int, count);
     QFETCH(QString, expected);
-    const std::u16string source = u16(text);
-    QCOMPARE(q(LeftOf(source, static_cast<std::uint16_t>(count))), expected);
+    const std::u16string source = text.toStdU16String();
+    QCOMPARE(toQString(LeftOf(source, static_cast<std::uint16_t>(count))), expected);
 }
 
 void TestTextHelpers::testSplitBy_data() {
@@ -71,7 +71,7 @@ void TestTextHelpers::testSplitBy() {
     QFETCH(QString, text);
     QFETCH(QString, separator);
     QFETCH(QStringList, pieces);
-    QCOMPARE(q(SplitBy(u16(text), u16(separator))), pieces);
+    QCOMPARE(toQStringList(SplitBy(toU16View(text), toU16View(separator))), pieces);
 }
 
 QTEST_APPLESS_MAIN(TestTextHelpers)

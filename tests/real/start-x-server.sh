@@ -1,12 +1,15 @@
 # Sourced by the real-window tests: starts an X server (Xvfb) on a display it picks itself,
 # points DISPLAY at it and keeps Qt off every other platform. Needs "$work", a scratch
-# directory that the caller removes, and a trap of the caller's that kills its jobs.
+# directory that the caller removes, and a trap of the caller's that kills its jobs. The screen
+# is 1024 × 768 unless the caller sets screen_size (as "1025x769"); further options of the
+# server may be given in the array xvfb_options.
 
 # Xvfb picks a free display and tells it on the file descriptor. Without -noreset it would
 # start afresh, refusing connections for a moment, whenever its last client leaves: the
 # accessibility bus launcher leaves once it has put the bus address on the root window.
 exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
+    ${xvfb_options[@]+"${xvfb_options[@]}"} >/dev/null 2>&1 &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
