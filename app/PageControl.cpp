@@ -1,5 +1,7 @@
 #include "app/PageControl.h"
 
+#include <QEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -44,6 +46,14 @@ void ButtonTabBar::paintEvent(QPaintEvent *) {
     }
 }
 
+bool ButtonTabBar::event(QEvent *event) {
+    // A tab's tool tip is its description for screen readers (Qt has no other); the window
+    // shows no tool tips.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QTabBar::event(event);
+}
+
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent)
     , m_tabs(new ButtonTabBar(this))
@@ -52,6 +62,32 @@ PageControl::PageControl(QWidget *parent)
     // The pages are the only thing inside; the tab bar takes the focus for the whole control.
     setFocusProxy(m_tabs);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    // Shift+Tab comes as Backtab, with or without Shift among the modifiers; where one press
+    // matches two of the keys, Qt calls it ambiguous, but both mean the same here.
+    const std::pair<QList<QKeySequence>, int> pageKeys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1}};
+    for (const auto &[keys, step] : pageKeys) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        const auto turn = [this, step = step] { showNeighbourPage(step); };
+        connect(shortcut, &QShortcut::activated, this, turn);
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, turn);
+    }
+}
+
+void PageControl::showNeighbourPage(int step) {
+    const int count = m_tabs->count();
+    if (count == 0)
+        return;
+    // The focus first, then the page: a focus left on the page going out of sight would
+    // otherwise wander on its own.
+    m_tabs->setFocus(Qt::ShortcutFocusReason);
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
 void PageControl::addPage(QWidget *page, const QRect &pageArea) {
@@ -70,6 +106,10 @@ void PageControl::setTabCaption(int index, const QString &caption) {
 
 QString PageControl::tabCaption(int index) const {
     return m_tabs->tabText(index);
+}
+
+void PageControl::setTabDescription(int index, const QString &description) {
+    m_tabs->setTabToolTip(index, description);
 }
 
 int PageControl::currentIndex() const {

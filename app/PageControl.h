@@ -14,6 +14,7 @@ public:
 protected:
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 };
 
 // Pages chosen by a row of button-style tabs, with the page area at a fixed place: the window
@@ -27,11 +28,17 @@ public:
     void addPage(QWidget *page, const QRect &pageArea);
     void setTabCaption(int index, const QString &caption);
     QString tabCaption(int index) const;
+    // What a screen reader says of a tab beyond its caption; nothing shows it on the screen.
+    void setTabDescription(int index, const QString &description);
     int currentIndex() const;
     QWidget *currentPage() const;
     ButtonTabBar *tabBar() const { return m_tabs; }
 
 private:
+    // Ctrl+Tab and its kin, from anywhere in the window: the next or the previous page, round
+    // the pages, with the focus on the tab row so that a screen reader names the page.
+    void showNeighbourPage(int step);
+
     ButtonTabBar *m_tabs;
     QStackedWidget *m_pages;
 };

@@ -62,6 +62,10 @@ bool isNavigationKey(int key) {
     }
 }
 
+bool isArrowKey(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
 // The list runs top to bottom in one column, so left and right move like up and down.
 int verticalKey(int key) {
     return key == Qt::Key_Left ? Qt::Key_Up : key == Qt::Key_Right ? Qt::Key_Down : key;
@@ -123,6 +127,14 @@ void PairingListBox::keyPressEvent(QKeyEvent *event) {
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (isNavigationKey(event->key()) && plain) {
         const int before = selectedRow();
+        // With nothing selected the first arrow key selects the first item. Qt made that item
+        // current on focus-in without telling a screen reader, so moving on from it would pass
+        // it over unheard; made current anew, it is announced.
+        if (before < 0 && isArrowKey(event->key()) && model()->rowCount() > 0) {
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            selectByUser(0);
+            return;
+        }
         QKeyEvent vertical(event->type(), verticalKey(event->key()), event->modifiers(),
                            event->text(), event->isAutoRepeat());
         QListView::keyPressEvent(&vertical);

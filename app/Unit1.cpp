@@ -5,6 +5,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PageControl.h"
 #include "app/PairingListBox.h"
+#include "app/PushButton.h"
 #include "app/QtText.h"
 #include "app/WindowPlacement.h"
 #include "app/WrapAtSpaces.h"
@@ -24,7 +25,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QWindow>
+
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 QString SoftId;
@@ -61,11 +65,9 @@ QString versionText() {
 
 QPushButton *pushButton(const QString &name, const QString &caption, const QRect &geometry,
                         QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    // Enter presses the focused button, as Space does; no button is the window's default.
-    button->setAutoDefault(true);
     button->setAccessibleName(caption);
     return button;
 }
@@ -88,11 +90,20 @@ QComboBox *selector(const QString &name, const SelectorList &labels, const QRect
 
 void showLines(QPlainTextEdit *view, const std::vector<std::u16string> &lines) {
     // Every result line is followed by a line break, the last one too. A new text is shown from
-    // its first line, with the cursor at its start.
+    // its first line.
     QString text;
     for (const std::u16string &line : lines)
         text += toQString(line) + u'\n';
     view->setPlainText(text);
+    // A screen reader reads the view from the caret's line: the caret goes to the start of the
+    // first line that holds text, below the empty line that the view shows first.
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::u16string &line) { return !line.empty(); });
+    if (first != lines.end()) {
+        const int caretLine = static_cast<int>(first - lines.begin());
+        view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(caretLine)));
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    }
 }
 } // namespace
 
@@ -151,7 +162,7 @@ void TForm1::createStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setAccessibleName(QStringLiteral("状态栏"));
+    // No accessible name: a screen reader says "状态栏" for the role already.
     StatusBar1->setFixedHeight(kStatusBarHeight);
     // The status bar speaks in the desktop's own font, not the window's.
     StatusBar1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
@@ -236,6 +247,9 @@ void TForm1::createAboutPage() {
     TabSheet2->setAccessibleName(QStringLiteral("关于页"));
     PageControl1->addPage(TabSheet2, kPageArea);
     PageControl1->setTabCaption(1, QStringLiteral("关于"));
+    // A screen reader does not reach the page's one line, a label, from the keyboard: the tab
+    // that shows the page carries it too.
+    PageControl1->setTabDescription(1, publisherLine());
 
     Label1 = new QLabel(TabSheet2);
     Label1->setObjectName(QStringLiteral("Label1"));

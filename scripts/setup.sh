@@ -55,7 +55,9 @@ QELMARO_PACKAGE_PACKAGES=(
 # characters for the notice of a missing Chinese font, an X server for the real window, a
 # window manager (openbox) to frame it as a desktop does, and the accessibility bus with a
 # client of it (AT-SPI's daemons, a session bus, the Python bindings) and a keyboard (xdotool)
-# to read the window as a screen reader does.
+# to read the window as a screen reader does, and the screen reader Orca with its speech
+# (speech-dispatcher, espeak-ng, libao for its null sound driver) and the sources of a Chinese
+# locale, to hear the window as a blind user does.
 QELMARO_TEST_PACKAGES=(
     git
     clang-tidy
@@ -75,4 +77,10 @@ QELMARO_TEST_PACKAGES=(
     gir1.2-atspi-2.0
     xdotool
     openbox
+    orca
+    speech-dispatcher
+    speech-dispatcher-espeak-ng
+    espeak-ng
+    libao4
+    locales
 )

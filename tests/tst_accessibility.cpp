@@ -1,11 +1,15 @@
 #include "WindowFixture.h"
 
+#include "app/PageControl.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 QAccessibleInterface *accessibleOf(QWidget *widget) {
@@ -18,6 +22,49 @@ QAccessibleInterface *accessibleOf(QWidget *widget) {
 QString allText(QAccessibleInterface *iface) {
     QAccessibleTextInterface *text = iface->textInterface();
     return text ? text->text(0, text->characterCount()) : QString();
+}
+
+const QString kPublisherLine = QString::fromUtf8(QELMARO_PUBLISHER_SITE_NAME) + u' ' +
+                               QStringLiteral(QELMARO_PUBLISHER_HOST) +
+                               QStringLiteral("      我为人人 人人为我");
+
+// What Orca, the screen reader of Linux desktops, says in Chinese for these roles.
+QString roleWord(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::StatusBar:
+        return QStringLiteral("状态栏");
+    case QAccessible::Button:
+        return QStringLiteral("按钮");
+    case QAccessible::ComboBox:
+        return QStringLiteral("组合框");
+    case QAccessible::List:
+        return QStringLiteral("列表");
+    case QAccessible::ListItem:
+        return QStringLiteral("列表项");
+    case QAccessible::PageTabList:
+        return QStringLiteral("选项卡列表");
+    case QAccessible::PageTab:
+        return QStringLiteral("选项卡");
+    case QAccessible::Grouping:
+        return QStringLiteral("面板");
+    case QAccessible::EditableText:
+        return QStringLiteral("文本");
+    case QAccessible::StaticText:
+        return QStringLiteral("标签");
+    default:
+        return {};
+    }
+}
+
+// Every object of the tree below `iface`, the 276 rows of the pairing list left out.
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &found) {
+    found << iface;
+    if (iface->role() == QAccessible::List)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface *child = iface->child(i))
+            collect(child, found);
+    }
 }
 } // namespace
 
@@ -36,6 +83,10 @@ private slots:
     void testListItemsAndSelection();
     void testResultViewText();
     void testPages();
+    void testNoButtonIsDefault_data();
+    void testNoButtonIsDefault();
+    void testAboutTabCarriesPublisherLine();
+    void testNoNameRepeatsItsRole();
 
 private:
 };
@@ -168,6 +219,57 @@ void TestAccessibility::testPages() {
     QCOMPARE(pages, QStringList({QStringLiteral("Qelmaro1.0"), QStringLiteral("关于")}));
     auto *line = m_window->control<QLabel>("Label1");
     QCOMPARE(accessibleOf(line)->text(QAccessible::Name), line->text());
+}
+
+void TestAccessibility::testNoButtonIsDefault_data() {
+    QTest::addColumn<QString>("button");
+    for (const char *name : {"Button1", "Button2", "Button4", "Button_Search"})
+        QTest::newRow(name) << name;
+}
+
+void TestAccessibility::testNoButtonIsDefault() {
+    // The window has no default button: no button may say it is one, focused or not, and
+    // before or after the focus has left it for another control.
+    QFETCH(QString, button);
+    auto *pressed = m_window->control<QPushButton>(qPrintable(button));
+    QAccessibleInterface *iface = accessibleOf(pressed);
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
+    QVERIFY2(!iface->state().defaultButton, "focused, it says it is the default button");
+    m_window->control("ListBox1")->setFocus();
+    QVERIFY2(!iface->state().defaultButton, "after the focus left, it says it is the default");
+}
+
+void TestAccessibility::testAboutTabCarriesPublisherLine() {
+    // The 关于 page's one line is no stop of the tab cycle: the tab that shows the page says it.
+    auto *bar = m_window->control<PageControl>("PageControl1")->tabBar();
+    QAccessibleInterface *tabs = accessibleOf(bar);
+    QAccessibleInterface *about = nullptr;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        if (tabs->child(i)->role() == QAccessible::PageTab &&
+            tabs->child(i)->text(QAccessible::Name) == QStringLiteral("关于"))
+            about = tabs->child(i);
+    }
+    QVERIFY(about);
+    QCOMPARE(about->text(QAccessible::Description), kPublisherLine);
+
+    // Only a screen reader tells it: hovering the tab shows no tool tip.
+    const QPoint at = bar->tabRect(1).center();
+    QHelpEvent hover(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &hover);
+    QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+}
+
+void TestAccessibility::testNoNameRepeatsItsRole() {
+    // A screen reader says the role after the name: "状态栏 状态栏" says nothing twice over.
+    QList<QAccessibleInterface *> all;
+    collect(accessibleOf(m_window->form()), all);
+    QVERIFY(all.size() > 20);
+    for (QAccessibleInterface *iface : all) {
+        const QString word = roleWord(iface->role());
+        QVERIFY2(word.isEmpty() || iface->text(QAccessible::Name) != word,
+                 qPrintable(QStringLiteral("a %1 named %1").arg(word)));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

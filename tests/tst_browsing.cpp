@@ -190,6 +190,15 @@ void TestBrowsing::testNavigationKeys_data() {
     QTest::newRow("End on the last item changes nothing") << 275 << int(Qt::Key_End) << -1;
     QTest::newRow("Home with nothing selected selects the first item")
         << -1 << int(Qt::Key_Home) << 0;
+    QTest::newRow("Down with nothing selected selects the first item")
+        << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Up with nothing selected selects the first item") << -1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Right with nothing selected selects the first item")
+        << -1 << int(Qt::Key_Right) << 0;
+    QTest::newRow("End with nothing selected selects the last item")
+        << -1 << int(Qt::Key_End) << 275;
+    QTest::newRow("Page Down with nothing selected moves by a page")
+        << -1 << int(Qt::Key_PageDown) << -2;
 }
 
 void TestBrowsing::testNavigationKeys() {

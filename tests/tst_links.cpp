@@ -40,19 +40,22 @@ private:
 
 void TestLinks::testButtonsOpenPublisherPages_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("key");
     QTest::addColumn<QString>("url");
     const QString update = "http://" + kHost + "/?qq=Durvanix1.0.20131128";
     const QString more = "http://" + kHost + "/data/List.asp?cls=13&qq=Durvanix1.0.20131128";
-    QTest::newRow("软件更新 clicked") << "Button2" << false << update;
-    QTest::newRow("软件更新 by Space") << "Button2" << true << update;
-    QTest::newRow("更多查询 clicked") << "Button4" << false << more;
-    QTest::newRow("更多查询 by Space") << "Button4" << true << more;
+    // key: the key pressed on the focused button, 0 for a mouse click.
+    QTest::newRow("软件更新 clicked") << "Button2" << 0 << update;
+    QTest::newRow("软件更新 by Space") << "Button2" << int(Qt::Key_Space) << update;
+    QTest::newRow("软件更新 by Return") << "Button2" << int(Qt::Key_Return) << update;
+    QTest::newRow("更多查询 clicked") << "Button4" << 0 << more;
+    QTest::newRow("更多查询 by Space") << "Button4" << int(Qt::Key_Space) << more;
+    QTest::newRow("更多查询 by Enter") << "Button4" << int(Qt::Key_Enter) << more;
 }
 
 void TestLinks::testButtonsOpenPublisherPages() {
     QFETCH(QString, button);
-    QFETCH(bool, byKeyboard);
+    QFETCH(int, key);
     QFETCH(QString, url);
     UrlCatcher catcher;
 
@@ -67,9 +70,10 @@ void TestLinks::testButtonsOpenPublisherPages() {
 
     auto *pressed = m_window->control<QPushButton>(qPrintable(button));
     for (int click = 0; click < 2; ++click) {
-        if (byKeyboard) {
+        if (key) {
             pressed->setFocus();
-            QTest::keyClick(pressed, Qt::Key_Space);
+            QTest::keyClick(pressed, Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
             QTest::mouseClick(pressed, Qt::LeftButton);
         }

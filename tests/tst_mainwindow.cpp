@@ -29,6 +29,8 @@ private slots:
     void testSelectorCaptionsFrameSelectors();
     void testTabCycle_data();
     void testTabCycle();
+    void testPageKeys_data();
+    void testPageKeys();
     void testKeysOnExitEndTheProgram_data();
     void testKeysOnExitEndTheProgram();
     void testEnterRunsNoQueryOutsideButtons_data();
@@ -94,6 +96,9 @@ void TestMainWindow::testControls() {
         const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         QVERIFY2(!label->text().isEmpty() && read.simplified() == label->text().simplified(),
                  qPrintable(name + " is read as \"" + read + "\", not by its text"));
+    } else if (qobject_cast<QStatusBar *>(control)) {
+        // A screen reader calls it a status bar already; a name would only say so twice.
+        QVERIFY2(control->accessibleName().isEmpty(), "the status bar is named by its role");
     } else {
         QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
     }
@@ -252,6 +257,51 @@ void TestMainWindow::testTabCycle() {
         backward.prepend(WindowFixture::focusedControl());
     }
     QCOMPARE(backward, cycle + QStringList{cycle.first()});
+}
+
+void TestMainWindow::testPageKeys_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("shown");
+    const int ctrl = int(Qt::ControlModifier);
+    const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab in the pairing list")
+        << 0 << "ListBox1" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Tab in the result view")
+        << 0 << "Memo_Info" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Tab on the second page goes round to the first")
+        << 1 << "Button1" << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Page Down on a selector")
+        << 0 << "ComboBox_BOY" << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+Page Down on the second page")
+        << 1 << "Button4" << int(Qt::Key_PageDown) << ctrl << 0;
+    QTest::newRow("Ctrl+Shift+Tab on 查询")
+        << 0 << "Button_Search" << int(Qt::Key_Backtab) << ctrlShift << 1;
+    QTest::newRow("Ctrl+Shift+Tab on the second page")
+        << 1 << "Button2" << int(Qt::Key_Backtab) << ctrlShift << 0;
+    QTest::newRow("Ctrl+Page Up on the tab row")
+        << 0 << "PageControl1" << int(Qt::Key_PageUp) << ctrl << 1;
+    QTest::newRow("Ctrl+Page Up on the second page")
+        << 1 << "PageControl1" << int(Qt::Key_PageUp) << ctrl << 0;
+}
+
+void TestMainWindow::testPageKeys() {
+    // The keys of every tabbed window switch pages from anywhere in it, round the two pages;
+    // the focus goes to the tab row, where a screen reader names the page.
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, shown);
+    auto *tabs = m_window->control<PageControl>("PageControl1");
+    tabs->tabBar()->setCurrentIndex(page);
+    m_window->control(qPrintable(control))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentPage()->objectName(), shown == 0 ? "TabSheet1" : "TabSheet2");
+    QCOMPARE(WindowFixture::focusedControl(), QStringLiteral("PageControl1"));
+    QCOMPARE(m_window->control<QPlainTextEdit>("Memo_Info")->toPlainText(), QString());
 }
 
 void TestMainWindow::testKeysOnExitEndTheProgram_data() {

@@ -30,6 +30,7 @@ private slots:
     void testQueryReplacesView_data();
     void testQueryReplacesView();
     void testQueryShowsFirstLine();
+    void testKeyboardQuery_data();
     void testKeyboardQuery();
     void testNoMatchSentence();
     void testLongEntryWrapsAtWords();
@@ -129,18 +130,31 @@ void TestQueryWindow::testQueryShowsFirstLine() {
     WindowFixture::choose(woman(), 10);
     pressSearch();
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(view()->textCursor().position(), 0);
+    // The view shows its empty first line; the caret, which a screen reader reads from, stands
+    // at the start of the first entry below it.
+    QCOMPARE(view()->textCursor().position(), 1);
+    QCOMPARE(view()->textCursor().block().text(), builtInLine(42));
     QCOMPARE(view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
+void TestQueryWindow::testKeyboardQuery_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void TestQueryWindow::testKeyboardQuery() {
-    // Choose with the keyboard, then Tab round to "查询" and press Space.
+    // Choose with the keyboard, then go to "查询" and press it with the key.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     WindowFixture::choose(man(), 2);
     WindowFixture::choose(woman(), 0);
     m_window->control("Button_Search")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(view()->toPlainText(), viewText({4, 3}));
 }
 
@@ -154,6 +168,7 @@ void TestQueryWindow::testNoMatchSentence() {
     WindowFixture::choose(woman(), 3);
     pressSearch();
     QCOMPARE(view()->toPlainText(), QStringLiteral("对不起,没有查到您要的信息\n"));
+    QCOMPARE(view()->textCursor().position(), 0);
 }
 
 void TestQueryWindow::testLongEntryWrapsAtWords() {

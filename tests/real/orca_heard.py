@@ -1,0 +1,251 @@
+"""What the screen reader Orca says in the real window, used with the keyboard alone.
+
+Run on an X server, inside a session bus of its own, with speech set up (orca-on-x11.sh does):
+    orca_heard.py <path to qelmaro> <publisher site name> <publisher host> <scratch folder>
+
+Orca writes every utterance that it hands to speech-dispatcher into its debug log. The log is
+given a pseudo-terminal to write to, so that each line arrives as it is written; after every
+key the test waits until Orca has written nothing for a while, then reads what it said.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+from gi.repository import Gio, GLib
+
+program, site_name, host, work = sys.argv[1:5]
+sys.stdout.reconfigure(line_buffering=True)
+failures = []
+
+# No output at all for this long from Orca, which logs every event it gets and everything it
+# does with it: it has finished speaking what the last key brought about, even when the
+# program, busy on a loaded machine, was slow to tell it.
+QUIET = 1.5
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+
+
+def give_up(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def turn_on_screen_reader():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    status = GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                    GLib.Variant("b", True)))
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  status, None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+class Orca:
+    """Orca, started with its debug log on a pseudo-terminal that this reads line by line."""
+
+    SPEAKING = re.compile(r"SPEECH DISPATCHER: Speaking '<speak>(.*?)</speak>'", re.S)
+
+    def __init__(self):
+        master, log = os.openpty()
+        tty.setraw(log)
+        # Kept open, so that the terminal lives however often Orca opens and closes it.
+        self._log = log
+        self._master = master
+        self._lines = []
+        self._last = time.monotonic()
+        self._lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+        env = dict(os.environ, LANG="zh_CN.UTF-8", LANGUAGE="zh_CN", LC_ALL="zh_CN.UTF-8")
+        self.process = subprocess.Popen(
+            ["orca", "--debug-file", os.ttyname(log), "-u", os.path.join(work, "orca")],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            with self._lock:
+                self._lines += [line.decode("utf-8", "replace") for line in complete]
+                self._last = time.monotonic()
+
+    def utterances(self):
+        """Everything Orca has handed to speech-dispatcher so far, in order."""
+        with self._lock:
+            log = "\n".join(self._lines)
+        said = []
+        for match in self.SPEAKING.finditer(log):
+            # A line break in the text goes on in the log after an indent of 18 spaces.
+            text = re.sub(r"\n {18}", "\n", match.group(1))
+            text = re.sub(r"<mark [^>]*/>", "", text)
+            said.append(text.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"))
+        return said
+
+    def line_count(self):
+        with self._lock:
+            return len(self._lines)
+
+    def fall_silent(self, since, until=None, seconds=60.0):
+        """Waits until Orca has logged something after line `since` (a line that contains
+        `until`, if given) and then nothing more."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            with self._lock:
+                new = self._lines[since:]
+                quiet = time.monotonic() - self._last
+            if new and quiet >= QUIET and (until is None or any(until in line for line in new)):
+                return
+            time.sleep(0.1)
+        give_up(f"Orca never fell silent; it said {self.utterances()[-10:]}")
+
+    def save(self, path):
+        with self._lock, open(path, "w", encoding="utf-8") as out:
+            out.write("\n".join(self._lines))
+
+
+def press(*keys, until=None):
+    """Presses keys, one after the other, and returns the utterances Orca made of them."""
+    before_lines = orca.line_count()
+    before = len(orca.utterances())
+    subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
+    orca.fall_silent(before_lines, until)
+    said = orca.utterances()[before:]
+    print(f"{' '.join(keys)}: {said}")
+    return said
+
+
+def heard(said, *texts):
+    """Whether all of the texts were said, each within one utterance."""
+    return all(any(text in utterance for utterance in said) for text in texts)
+
+
+def tab_to(what, text):
+    """Tabs on until Orca names the control, at most once round the window."""
+    for _ in range(10):
+        if heard(press("Tab"), text):
+            return
+    give_up(f"Tab never reached {what}")
+
+
+# The entries of 男龙 and 女鸡, as the query shows them.
+DRAGON_ROOSTER = ("男龙 女鸡：辰酉六合，龙凤呈祥说的就是你们。你走南闯北，胸中自有丘壑。"
+                  "她把家打理得有条不紊，还能在你犹豫时给出干脆的意见。她要体面，你给得起体面，"
+                  "逢年过节一起回乡，总是亲戚们夸赞的那一对。")
+ROOSTER_DRAGON = ("男鸡 女龙：她遇事敢担当，娘家兄弟有难处第一个找她。你心细，她的决定经你一安排，"
+                  "就有了时间表和预算。龙鸡六合，你们彼此看得上，都讲究门面，家里收拾得亮亮堂堂，"
+                  "孩子见了长辈也懂得问好。")
+PUBLISHER_LINE = f"{site_name} {host}      我为人人 人人为我"
+
+
+def check_window():
+    # The pairing list, reached with Tab: its first arrow key selects and says the first row.
+    tab_to("the pairing list", "配对列表")
+    said = press("Down")
+    check(heard(said, "男鼠 女鼠"), f"the first Down in the list says row 0, 男鼠 女鼠: {said}")
+
+    # Orca's read-status-bar command (Orca+Enter on the keypad, twice): the status bar once by
+    # its role, its text, and no default button, since the window has none.
+    said = press("Insert+KP_Enter", "Insert+KP_Enter")
+    check(heard(said, "状态栏", "当前数据库版本:1.0.20131128.276"),
+          f"the status bar is read with its text: {said}")
+    check(not heard(said, "状态栏 状态栏"), f"the status bar is not named by its role: {said}")
+    check(not heard(said, "默认按钮"), f"no button is called the default one: {said}")
+
+    # The 关于 page, chosen on the tab row: its tab carries the page's one line.
+    said = press("shift+Tab")
+    check(heard(said, "选项卡列表"), f"Shift+Tab from the list goes to the tab row: {said}")
+    said = press("Right")
+    check(heard(said, "关于 选项卡", PUBLISHER_LINE),
+          f"selecting the 关于 tab says the publisher line: {said}")
+    said = press("KP_Enter")
+    check(heard(said, "关于", PUBLISHER_LINE), f"where-am-I on the 关于 tab says the line: {said}")
+    press("Left")
+
+    # The page keys, from inside the query page: the next page and round again, named.
+    tab_to("the pairing list", "配对列表")
+    for keys, tab in (("ctrl+Tab", "关于 选项卡"), ("ctrl+Tab", "Qelmaro1.0 选项卡"),
+                      ("ctrl+Next", "关于 选项卡"), ("ctrl+Prior", "Qelmaro1.0 选项卡"),
+                      ("ctrl+shift+Tab", "关于 选项卡"), ("ctrl+shift+Tab", "Qelmaro1.0 选项卡")):
+        said = press(keys)
+        check(heard(said, tab), f"{keys} goes to {tab}: {said}")
+
+    # A query made with the keyboard alone: 男龙 and 女鸡, then Return on 查询.
+    tab_to("the man's selector", "男方生肖 组合框")
+    press(*["Down"] * 5)
+    press("Tab")
+    press(*["Down"] * 10)
+    said = press("shift+Tab", "shift+Tab")
+    check(heard(said, "男龙"), f"the man's selector holds 男龙: {said}")
+    check(heard(said, "查询 按钮"), f"Shift+Tab goes back to 查询: {said}")
+    press("Return")
+
+    # Into the result view: the reader starts at the first entry, not on the empty line.
+    said = press("shift+Tab")
+    check(heard(said, "查询结果 文本", "男龙 女鸡：辰酉六合"),
+          f"entering the result view after the query says its first entry: {said}")
+    said = press("KP_Enter")
+    check(heard(said, "男龙 女鸡：辰酉六合") and not heard(said, "新行"),
+          f"where-am-I in the result view says the first entry: {said}")
+
+    # Say-all (Plus on the keypad) reads the whole query, the first entry in whole sentences.
+    said = press("KP_Add", until="textLines complete")
+    check("".join(said).find(DRAGON_ROOSTER) < "".join(said).find(ROOSTER_DRAGON) and
+          heard(["".join(said)], DRAGON_ROOSTER, ROOSTER_DRAGON),
+          f"say-all reads both entries in order: {said}")
+    check(heard(said, "你走南闯北，胸中自有丘壑。"),
+          f"say-all reads the first entry sentence by sentence, no word cut in two: {said}")
+
+    # Nothing is ever said twice running, as "状态栏 状态栏" was.
+    repeated = [u for u in orca.utterances() if re.search(r"(?:^|\s)(\S+) \1(?:\s|\.|$)", u)]
+    check(not repeated, f"no name repeats its role: {repeated}")
+
+
+turn_on_screen_reader()
+orca = Orca()
+qelmaro = None
+try:
+    start = time.monotonic()
+    while not any("屏幕阅读器" in said for said in orca.utterances()):
+        if time.monotonic() - start > 60 or orca.process.poll() is not None:
+            give_up(f"Orca did not start: {orca.utterances()}")
+        time.sleep(0.1)
+    orca.fall_silent(0)
+
+    qelmaro = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^Qelmaro1"], capture_output=True, text=True, check=True,
+                            timeout=30).stdout.split()[0]
+    # There is no window manager to give the new window the focus.
+    lines = orca.line_count()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    orca.fall_silent(lines)
+    said = orca.utterances()
+    check(heard(said, "退出 按钮"), f"the window opens with the focus on 退出: {said}")
+
+    check_window()
+finally:
+    # Where to keep Orca's whole debug log, for a look at what it did (the scratch folder goes).
+    if os.environ.get("QELMARO_ORCA_LOG"):
+        orca.save(os.environ["QELMARO_ORCA_LOG"])
+    if qelmaro:
+        qelmaro.terminate()
+        qelmaro.wait(10)
+    orca.process.terminate()
+    orca.process.wait(10)
+
+if failures:
+    sys.exit(1)
+print("what Orca says in the window: ok")
