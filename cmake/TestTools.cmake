@@ -23,7 +23,8 @@ set(_qelmaro_debian_packages
     clang-tidy=clang-tidy clang-format=clang-format git=git
     desktop-file-validate=desktop-file-utils appstreamcli=appstream
     dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file lintian=lintian
-    openbox=openbox orca=orca)
+    openbox=openbox orca=orca speech-dispatcher=speech-dispatcher
+    sd_espeak-ng=speech-dispatcher-espeak-ng localedef=libc-bin)
 function(_qelmaro_program_with_package program out)
     foreach(pair IN LISTS _qelmaro_debian_packages)
         if(pair MATCHES "^${program}=(.+)$")

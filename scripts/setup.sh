@@ -1,6 +1,6 @@
 # Sourced by the commands in scripts/: installs the Debian packages that are missing (as root, or
 # through sudo, with apt-get) and does nothing more when everything is there. apt's own output
-# goes to a log, whose path is printed when a step fails.
+# goes to a log, whose path is printed when a step fails. Also builds the program quietly.
 
 qelmaro_log="${TMPDIR:-/tmp}/qelmaro-apt.log"
 
@@ -29,6 +29,16 @@ qelmaro_need() {
     if ! { "${sudo[@]}" apt-get update &&
         "${sudo[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"; } >>"$qelmaro_log" 2>&1; then
         echo "qelmaro: installing failed; apt's output is in $qelmaro_log" >&2
+        exit 1
+    fi
+}
+
+# Builds the program (Release, in build-release/), showing the build's output only when it fails.
+qelmaro_build_release() {
+    [ -f build-release/build.ninja ] || echo "qelmaro: building the program (a minute or two the first time)"
+    cmake --preset release >/dev/null
+    if ! cmake --build --preset release >build-release/build.log 2>&1; then
+        cat build-release/build.log
         exit 1
     fi
 }

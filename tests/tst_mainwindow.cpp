@@ -15,6 +15,15 @@
 #include <QScreen>
 #include <QStatusBar>
 
+namespace {
+// The headless desktop frames a window with 2 pixels on every side once it is shown: where the
+// outer 603 × 512 stands in the middle of the desktop, halves rounded down.
+QPoint centredFrameCorner(const QWidget *form) {
+    const QRect desktop = form->screen()->virtualGeometry();
+    return {desktop.x() + desktop.width() / 2 - 301, desktop.y() + desktop.height() / 2 - 256};
+}
+} // namespace
+
 class TestMainWindow : public WindowTest {
     Q_OBJECT
 private slots:
@@ -413,12 +422,8 @@ void TestMainWindow::testCentredOnDesktop() {
 }
 
 void TestMainWindow::testShownCentred() {
-    // The headless desktop frames a window with 2 pixels on every side once it is shown: the
-    // outer 603 × 512 goes to the middle of the desktop, halves rounded down.
     TForm1 *form = m_window->form();
-    const QRect desktop = form->screen()->virtualGeometry();
-    const QPoint centre(desktop.x() + desktop.width() / 2 - 301,
-                        desktop.y() + desktop.height() / 2 - 256);
+    const QPoint centre = centredFrameCorner(form);
     QTRY_COMPARE(form->frameGeometry(), QRect(centre, QSize(603, 512)));
     QCOMPARE(form->geometry(), QRect(centre + QPoint(2, 2), QSize(599, 508)));
 }
@@ -426,11 +431,8 @@ void TestMainWindow::testShownCentred() {
 void TestMainWindow::testStaysWhereTheUserPutIt() {
     // Moved, minimised and restored, the window stays where the user put it.
     TForm1 *form = m_window->form();
-    const QRect desktop = form->screen()->virtualGeometry();
-    const QPoint centre(desktop.x() + desktop.width() / 2 - 301,
-                        desktop.y() + desktop.height() / 2 - 256);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), centre);
-    const QPoint put = desktop.topLeft() + QPoint(37, 23);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), centredFrameCorner(form));
+    const QPoint put = form->screen()->virtualGeometry().topLeft() + QPoint(37, 23);
     form->move(put);
     QTRY_COMPARE(form->frameGeometry().topLeft(), put);
 

@@ -20,14 +20,8 @@ CONF
 export FONTCONFIG_FILE="$work/fonts.conf"
 
 "$program" >/dev/null 2>"$work/err" &
-window=""
-for _ in $(seq 200); do
-    window=$(xwininfo -root -tree | awk '/"Qelmaro1\.0/ {print $1; exit}')
-    [ -n "$window" ] && break
-    sleep 0.05
-done
 fail() { echo "FAIL: $*"; echo "--- error output:"; cat "$work/err"; exit 1; }
-[ -n "$window" ] || fail "no window appeared"
+wait_for_program_window || fail "no window appeared"
 notice='^qelmaro: no font with Chinese characters is installed, so the window.s texts show as boxes; install one \(Debian: fonts-wqy-microhei or fonts-noto-cjk\)$'
 case "$3" in
 notice)

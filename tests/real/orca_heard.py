@@ -16,35 +16,15 @@ import threading
 import time
 import tty
 
-from gi.repository import Gio, GLib
+from reader_test import check, finish, focus_program_window, give_up, turn_on_screen_reader
 
 program, site_name, host, work = sys.argv[1:5]
 sys.stdout.reconfigure(line_buffering=True)
-failures = []
 
 # No output at all for this long from Orca, which logs every event it gets and everything it
 # does with it: it has finished speaking what the last key brought about, even when the
 # program, busy on a loaded machine, was slow to tell it.
 QUIET = 1.5
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message)
-
-
-def give_up(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def turn_on_screen_reader():
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    status = GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                    GLib.Variant("b", True)))
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  status, None, Gio.DBusCallFlags.NONE, 5000, None)
 
 
 class Orca:
@@ -225,12 +205,8 @@ try:
     orca.fall_silent(0)
 
     qelmaro = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                             "^Qelmaro1"], capture_output=True, text=True, check=True,
-                            timeout=30).stdout.split()[0]
-    # There is no window manager to give the new window the focus.
     lines = orca.line_count()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    focus_program_window()
     orca.fall_silent(lines)
     said = orca.utterances()
     check(heard(said, "退出 按钮"), f"the window opens with the focus on 退出: {said}")
@@ -246,6 +222,4 @@ finally:
     orca.process.terminate()
     orca.process.wait(10)
 
-if failures:
-    sys.exit(1)
-print("what Orca says in the window: ok")
+finish("what Orca says in the window: ok")

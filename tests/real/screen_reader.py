@@ -15,21 +15,11 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+from reader_test import (check, finish, focus_program_window, give_up,  # noqa: E402
+                         turn_on_screen_reader)
 
 program, site_name, host = sys.argv[1:4]
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message)
-
-
-def give_up(message):
-    print("FAIL: " + message)
-    sys.exit(1)
 
 
 def wait_for(probe, seconds=10.0):
@@ -40,15 +30,6 @@ def wait_for(probe, seconds=10.0):
             return False
         time.sleep(0.05)
     return True
-
-
-def turn_on_screen_reader():
-    # What a screen reader does when it starts; the accessibility bus is started on demand.
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    status = GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                    GLib.Variant("b", True)))
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  status, None, Gio.DBusCallFlags.NONE, 5000, None)
 
 
 def fresh(node):
@@ -141,9 +122,7 @@ try:
     if not wait_for(lambda: application() is not None, 20):
         give_up("the program never appeared on the accessibility bus")
     app = application()
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Qelmaro1"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    focus_program_window()
 
     # The selector strip: its captions read as they show, and the two selectors, told apart
     # by where they stand.
@@ -191,6 +170,4 @@ finally:
     qelmaro.terminate()
     qelmaro.wait(10)
 
-if failures:
-    sys.exit(1)
-print("the selectors and the publisher line as a screen reader reads them: ok")
+finish("the selectors and the publisher line as a screen reader reads them: ok")

@@ -10,13 +10,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/start-x-server.sh"
 
 "$program" >/dev/null 2>&1 &
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | awk '/"Qelmaro1\.0/ {print $1; exit}')
-    [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || { echo "no window appeared"; exit 1; }
+wait_for_program_window || { echo "no window appeared"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
 title=$(xprop -id "$window" _NET_WM_NAME)

@@ -34,12 +34,7 @@ start_openbox() {
 [ -n "$order" ] || start_openbox
 
 "$program" >/dev/null 2>&1 &
-window=""
-find_window() {
-    window=$(xwininfo -root -tree | awk '/"Qelmaro1\.0/ {print $1; exit}')
-    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
-}
-wait_for find_window || fail "no window appeared"
+wait_for_program_window || fail "no window appeared"
 client_place() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         END {print x "," y}'
