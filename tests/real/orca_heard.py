@@ -45,7 +45,7 @@ class Orca:
         env = dict(os.environ, LANG="zh_CN.UTF-8", LANGUAGE="zh_CN", LC_ALL="zh_CN.UTF-8")
         self.process = subprocess.Popen(
             ["orca", "--debug-file", os.ttyname(log), "-u", os.path.join(work, "orca")],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=env, stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT)
 
     def _read(self):
         pending = b""
@@ -78,30 +78,49 @@ class Orca:
         with self._lock:
             return len(self._lines)
 
-    def fall_silent(self, since, until=None, seconds=60.0):
-        """Waits until Orca has logged something after line `since` (a line that contains
-        `until`, if given) and then nothing more."""
+    def fall_silent(self, since, seconds=60.0):
+        """Waits until Orca has logged something after line `since` and then nothing more."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             with self._lock:
                 new = self._lines[since:]
                 quiet = time.monotonic() - self._last
-            if new and quiet >= QUIET and (until is None or any(until in line for line in new)):
+            if new and quiet >= QUIET:
                 return
             time.sleep(0.1)
         give_up(f"Orca never fell silent; it said {self.utterances()[-10:]}")
+
+    def wait_to_say(self, since, text, seconds=60.0):
+        """Waits until an utterance after the first `since` ones contains `text`."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if heard(self.utterances()[since:], text):
+                return
+            time.sleep(0.1)
+        give_up(f"Orca never said {text}; it said {self.utterances()[since:][-10:]}")
+
+    def stop(self):
+        """Ends Orca, killing it where it does not end in time, as it may not in the middle of
+        speaking."""
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            print("Orca did not end in 10 s; killed")
+            self.process.kill()
+            self.process.wait()
 
     def save(self, path):
         with self._lock, open(path, "w", encoding="utf-8") as out:
             out.write("\n".join(self._lines))
 
 
-def press(*keys, until=None):
+def press(*keys):
     """Presses keys, one after the other, and returns the utterances Orca made of them."""
     before_lines = orca.line_count()
     before = len(orca.utterances())
     subprocess.run(["xdotool", "key", "--delay", "120", *keys], check=True)
-    orca.fall_silent(before_lines, until)
+    orca.fall_silent(before_lines)
     said = orca.utterances()[before:]
     print(f"{' '.join(keys)}: {said}")
     return said
@@ -180,12 +199,37 @@ def check_window():
     check(heard(said, "男龙 女鸡：辰酉六合") and not heard(said, "新行"),
           f"where-am-I in the result view says the first entry: {said}")
 
-    # Say-all (Plus on the keypad) reads the whole query, the first entry in whole sentences.
-    said = press("KP_Add", until="textLines complete")
-    check("".join(said).find(DRAGON_ROOSTER) < "".join(said).find(ROOSTER_DRAGON) and
-          heard(["".join(said)], DRAGON_ROOSTER, ROOSTER_DRAGON),
-          f"say-all reads both entries in order: {said}")
-    check(heard(said, "你走南闯北，胸中自有丘壑。"),
+    # The whole query read line by line: Down from the first entry's line says every screen
+    # line in turn, down to the last one of the second entry.
+    lines = [utterance for utterance in said if "男龙 女鸡：辰酉六合" in utterance][:1]
+    for _ in range(20):
+        said = press("Down")
+        lines += said
+        if heard(said, "孩子见了长辈也懂得问好。"):
+            break
+    # Orca ends an utterance with a full stop for a pause, and a line may end in a space.
+    read = re.sub(r"\s", "", "".join(line.rstrip(".") for line in lines))
+    entries = [re.sub(r"\s", "", entry) for entry in (DRAGON_ROOSTER, ROOSTER_DRAGON)]
+    check(0 <= read.find(entries[0]) < read.find(entries[1]),
+          f"Down reads both entries in order, line by line: {lines}")
+    check("空" in [line.rstrip(".") for line in lines],
+          f"Down says the empty line between the entries is blank: {lines}")
+
+    # Say-all (Plus on the keypad) from the first entry's line reads it in whole sentences.
+    # It is stopped at the entry's end: at the empty line between the entries Orca hands
+    # speech-dispatcher an empty utterance and waits for word that it was spoken, which the
+    # speech server's client may lose, so the rest of a say-all cannot be relied upon.
+    press("ctrl+Home")
+    said = press("Down")
+    check(heard(said, "男龙 女鸡：辰酉六合"),
+          f"Down from the empty top line says the first entry: {said}")
+    sentences = [sentence + "。" for sentence in DRAGON_ROOSTER.split("。") if sentence]
+    before = len(orca.utterances())
+    subprocess.run(["xdotool", "key", "KP_Add"], check=True)
+    orca.wait_to_say(before, sentences[-1])
+    said = orca.utterances()[before:]
+    press("Control_L")
+    check(heard(said, *sentences),
           f"say-all reads the first entry sentence by sentence, no word cut in two: {said}")
 
     # Nothing is ever said twice running, as "状态栏 状态栏" was.
@@ -200,7 +244,9 @@ try:
     start = time.monotonic()
     while not any("屏幕阅读器" in said for said in orca.utterances()):
         if time.monotonic() - start > 60 or orca.process.poll() is not None:
-            give_up(f"Orca did not start: {orca.utterances()}")
+            # Orca also ends at once where another Orca of this user runs.
+            with open(os.path.join(work, "orca.out"), encoding="utf-8", errors="replace") as out:
+                give_up(f"Orca did not start: {orca.utterances()}, it wrote {out.read()!r}")
         time.sleep(0.1)
     orca.fall_silent(0)
 
@@ -218,8 +264,12 @@ finally:
         orca.save(os.environ["QELMARO_ORCA_LOG"])
     if qelmaro:
         qelmaro.terminate()
-        qelmaro.wait(10)
-    orca.process.terminate()
-    orca.process.wait(10)
+        try:
+            qelmaro.wait(10)
+        except subprocess.TimeoutExpired:
+            print("the program did not end in 10 s; killed")
+            qelmaro.kill()
+            qelmaro.wait()
+    orca.stop()
 
 finish("what Orca says in the window: ok")
