@@ -140,12 +140,12 @@ def tab_to(what, text):
 
 
 # The entries of 男龙 and 女鸡, as the query shows them.
-DRAGON_ROOSTER = ("男龙 女鸡：辰酉六合，龙凤呈祥说的就是你们。你走南闯北，胸中自有丘壑。"
-                  "她把家打理得有条不紊，还能在你犹豫时给出干脆的意见。她要体面，你给得起体面，"
-                  "逢年过节一起回乡，总是亲戚们夸赞的那一对。")
-ROOSTER_DRAGON = ("男鸡 女龙：她遇事敢担当，娘家兄弟有难处第一个找她。你心细，她的决定经你一安排，"
-                  "就有了时间表和预算。龙鸡六合，你们彼此看得上，都讲究门面，家里收拾得亮亮堂堂，"
-                  "孩子见了长辈也懂得问好。")
+DRAGON_ROOSTER = ("男龙 女鸡：辰酉六合，定能过得妥帖和美。筹办婚礼时，大的章程你来定，细节她来把关，"
+                  "那一天会办得体面周到。")
+ROOSTER_DRAGON = ("男鸡 女龙：你若爱下厨，做好菜让她尝第一口，下一道就照她的口味做，"
+                  "这样的夫妻能把小日子过得有滋有味。")
+# Short enough to stand on the last screen line of the result whatever the font's metrics.
+LAST_WORDS = "有滋有味。"
 PUBLISHER_LINE = f"{site_name} {host}      我为人人 人人为我"
 
 
@@ -205,7 +205,7 @@ def check_window():
     for _ in range(20):
         said = press("Down")
         lines += said
-        if heard(said, "孩子见了长辈也懂得问好。"):
+        if heard(said, LAST_WORDS):
             break
     # Orca ends an utterance with a full stop for a pause, and a line may end in a space.
     read = re.sub(r"\s", "", "".join(line.rstrip(".") for line in lines))
