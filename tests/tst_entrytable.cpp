@@ -174,6 +174,79 @@ QString labelOf(int index) {
     return kKeysWithTwoTexts.contains(key) ? QStringLiteral("%1 row %2").arg(key).arg(index) : key;
 }
 
+// The fixed names of the traditional relations: the Earthly Branches of the animals, earlier
+// branch first (a harmony of three names its whole trio), then the relation.
+const QStringList kFixedRelationNames = {
+    QStringLiteral("子丑六合"),   QStringLiteral("寅亥六合"),   QStringLiteral("卯戌六合"),
+    QStringLiteral("辰酉六合"),   QStringLiteral("巳申六合"),   QStringLiteral("午未六合"),
+    QStringLiteral("申子辰三合"), QStringLiteral("巳酉丑三合"), QStringLiteral("寅午戌三合"),
+    QStringLiteral("亥卯未三合"), QStringLiteral("子午相冲"),   QStringLiteral("丑未相冲"),
+    QStringLiteral("寅申相冲"),   QStringLiteral("卯酉相冲"),   QStringLiteral("辰戌相冲"),
+    QStringLiteral("巳亥相冲"),   QStringLiteral("子未相害"),   QStringLiteral("丑午相害"),
+    QStringLiteral("寅巳相害"),   QStringLiteral("卯辰相害"),   QStringLiteral("申亥相害"),
+    QStringLiteral("酉戌相害"),   QStringLiteral("子卯相刑"),   QStringLiteral("寅巳相刑"),
+    QStringLiteral("巳申相刑"),   QStringLiteral("寅申相刑"),   QStringLiteral("丑戌相刑"),
+    QStringLiteral("未戌相刑"),   QStringLiteral("丑未相刑"),   QStringLiteral("辰辰自刑"),
+    QStringLiteral("午午自刑"),   QStringLiteral("酉酉自刑"),   QStringLiteral("亥亥自刑"),
+};
+
+// The fixed names of the relations two animals have, by zodiac index.
+QStringList fixedRelationNamesOf(int a, int b) {
+    QStringList names;
+    for (const QString &name : kFixedRelationNames) {
+        const QString branches = name.chopped(2);
+        const bool ofThePair = a == b ? branches == QString(2, kEarthlyBranches[a])
+                                      : branches.contains(kEarthlyBranches[a]) &&
+                                            branches.contains(kEarthlyBranches[b]);
+        if (ofThePair)
+            names << name;
+    }
+    return names;
+}
+
+// Where a text speaks of a traditional relation, by the relation's word.
+QList<qsizetype> relationWordsIn(const QString &text) {
+    static const QRegularExpression word(QStringLiteral("六合|三合|六冲|相冲|六害|相害|相刑|自刑"));
+    QList<qsizetype> positions;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        positions << it.next().capturedStart();
+    return positions;
+}
+
+// The rows of the texts a query for `key` shows, in the order shown.
+QList<int> rowsShownFor(const QString &key) {
+    QList<int> shown;
+    for (const QString &line : toQStringList(
+             PairQuery(toU16View(key.left(2)), toU16View(key.mid(3)), EntryTable::builtIn())))
+        if (!line.isEmpty())
+            shown << rowOf(line);
+    return shown;
+}
+
+// A text's bare trait clauses: "你" or "她" and one to three characters, then "，", at the start
+// of the text or of a clause (她心细，).
+QStringList bareTraitClausesIn(const QString &text) {
+    static const QRegularExpression clause(
+        QStringLiteral("(?:^|(?<=[，。]))[你她][^，。、]{1,3}，"));
+    QStringList clauses;
+    for (auto it = clause.globalMatch(text); it.hasNext();)
+        clauses << it.next().captured();
+    return clauses;
+}
+
+// Qt Test cuts a failure line at 1024 bytes, which may split a character: cut a long message
+// first, between characters, and say so.
+QByteArray messageOf(const QString &message) {
+    constexpr qsizetype kMostBytes = 800;
+    QByteArray bytes = message.toUtf8();
+    if (bytes.size() <= kMostBytes)
+        return bytes;
+    QString cut = message;
+    while ((cut + u'…').toUtf8().size() > kMostBytes)
+        cut.chop(1);
+    return (cut + u'…').toUtf8();
+}
+
 QStringList sentencesOf(const QString &text) {
     QStringList sentences = text.split(u'。', Qt::SkipEmptyParts);
     for (QString &sentence : sentences)
@@ -206,6 +279,18 @@ private slots:
     void testEightCharacterRule_data();
     void testEightCharacterRule();
     void testSelectorLists();
+    void testOurTextsSpeakToBoth_data();
+    void testOurTextsSpeakToBoth();
+    void testBareTraitClauses_data();
+    void testBareTraitClauses();
+    void testRelationsInFixedForm_data();
+    void testRelationsInFixedForm();
+    void testResultNamesRelationOnce_data();
+    void testResultNamesRelationOnce();
+    void testNoInventedPast_data();
+    void testNoInventedPast();
+    void testConstructionsAreRare_data();
+    void testConstructionsAreRare();
 };
 
 void TestEntryTable::testShape() {
@@ -360,11 +445,7 @@ void TestEntryTable::testQueryTextsShareNoPhrase() {
     // A query shows the texts of a pairing and of its reverse together, so none of them may
     // echo another.
     QFETCH(QString, key);
-    QList<int> shown;
-    for (const QString &line : toQStringList(
-             PairQuery(toU16View(key.left(2)), toU16View(key.mid(3)), EntryTable::builtIn())))
-        if (!line.isEmpty())
-            shown << rowOf(line);
+    const QList<int> shown = rowsShownFor(key);
     QStringList echoes;
     for (qsizetype a = 0; a < shown.size(); ++a) {
         for (qsizetype b = a + 1; b < shown.size(); ++b) {
@@ -456,6 +537,172 @@ void TestEntryTable::testSelectorLists() {
     QCOMPARE(toQStringList(std::vector<std::u16string>(womanSelectorList().begin(),
                                                        womanSelectorList().end())),
              women);
+}
+
+void TestEntryTable::testOurTextsSpeakToBoth_data() {
+    QTest::addColumn<int>("index");
+    for (int index : rowsOfOurTexts())
+        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
+}
+
+void TestEntryTable::testOurTextsSpeakToBoth() {
+    // Our texts speak to the man and of the woman, same-animal pairs included.
+    QFETCH(int, index);
+    const QString text = textOf(builtInRow(index));
+    for (QChar partner : {u'你', u'她'})
+        QVERIFY2(text.contains(partner),
+                 qPrintable(QStringLiteral("%1 never says %2: %3")
+                                .arg(labelOf(index), QString(partner), text)));
+}
+
+void TestEntryTable::testBareTraitClauses_data() {
+    QTest::addColumn<int>("partners");
+    QTest::addColumn<int>("share");
+    QTest::newRow("of one partner, in at most a third of our texts") << 1 << 3;
+    QTest::newRow("of both partners in one text, in at most a tenth of our texts") << 2 << 10;
+}
+
+void TestEntryTable::testBareTraitClauses() {
+    // A trait word per partner, then its illustration, must not be how our texts are built.
+    QFETCH(int, partners);
+    QFETCH(int, share);
+    const QList<int> ours = rowsOfOurTexts();
+    QStringList texts;
+    for (int index : ours) {
+        const QStringList clauses = bareTraitClausesIn(textOf(builtInRow(index)));
+        QSet<QChar> of;
+        for (const QString &clause : clauses)
+            of << clause[0];
+        if (of.size() >= partners)
+            texts << labelOf(index) + QStringLiteral(" (") + clauses.join(QString()) + u')';
+    }
+    QVERIFY2(texts.size() <= ours.size() / share,
+             messageOf(QStringLiteral("%1 of %2 texts have bare trait clauses (at most %3): %4")
+                           .arg(texts.size())
+                           .arg(ours.size())
+                           .arg(ours.size() / share)
+                           .arg(texts.join(QStringLiteral(", "))))
+                 .constData());
+}
+
+void TestEntryTable::testRelationsInFixedForm_data() {
+    QTest::addColumn<int>("index");
+    for (int index : rowsOfOurTexts())
+        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
+}
+
+void TestEntryTable::testRelationsInFixedForm() {
+    // A relation is always named the one way: its branches, earlier first, then its word.
+    QFETCH(int, index);
+    const QString line = builtInRow(index);
+    const QString text = textOf(line);
+    const QStringList names =
+        fixedRelationNamesOf(int(kAnimals.indexOf(line[1])), int(kAnimals.indexOf(line[4])));
+    QStringList wrong;
+    for (qsizetype at : relationWordsIn(text)) {
+        const bool fixed = std::any_of(names.begin(), names.end(), [&](const QString &name) {
+            const qsizetype start = at + 2 - name.size();
+            return start >= 0 && text.mid(start, name.size()) == name;
+        });
+        if (!fixed) {
+            // The word with the rest of its clause before it, up to three characters.
+            qsizetype start = at;
+            while (start > qMax(qsizetype(0), at - 3) &&
+                   !QStringLiteral("，。、“”").contains(text[start - 1]))
+                --start;
+            wrong << u'“' + text.mid(start, at + 2 - start) + u'”';
+        }
+    }
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QStringLiteral("%1 writes %2, but its relations are named %3")
+                            .arg(labelOf(index), wrong.join(u'、'),
+                                 names.isEmpty() ? QStringLiteral("(none)") : names.join(u'、'))));
+}
+
+void TestEntryTable::testResultNamesRelationOnce_data() {
+    QTest::addColumn<QString>("key");
+    for (int man = 0; man < 12; ++man)
+        for (int woman = man; woman < 12; ++woman)
+            QTest::newRow(qPrintable(pairKey(man, woman))) << pairKey(man, woman);
+}
+
+void TestEntryTable::testResultNamesRelationOnce() {
+    // A query shows a pairing and its reverse together: one of its texts names the pair's
+    // relations, all of them; the others show them without a name.
+    QFETCH(QString, key);
+    const QStringList names =
+        fixedRelationNamesOf(int(kAnimals.indexOf(key[1])), int(kAnimals.indexOf(key[4])));
+    QStringList naming;
+    QList<int> namingRows;
+    for (int index : rowsShownFor(key)) {
+        if (!relationWordsIn(textOf(builtInRow(index))).isEmpty()) {
+            naming << labelOf(index);
+            namingRows << index;
+        }
+    }
+    if (names.isEmpty()) {
+        QVERIFY2(naming.isEmpty(),
+                 qPrintable(QStringLiteral("the pair has no relation, but %1 names one")
+                                .arg(naming.join(QStringLiteral(", ")))));
+        return;
+    }
+    QVERIFY2(naming.size() == 1,
+             qPrintable(QStringLiteral("%1 must be named in one text, not in %2 (%3)")
+                            .arg(names.join(u'、'))
+                            .arg(naming.size())
+                            .arg(naming.join(QStringLiteral(", ")))));
+    const QString text = textOf(builtInRow(namingRows.first()));
+    for (const QString &name : names)
+        QVERIFY2(text.contains(name), qPrintable(QStringLiteral("%1 names the pair's relations "
+                                                                "without %2")
+                                                     .arg(naming.first(), name)));
+}
+
+void TestEntryTable::testNoInventedPast_data() {
+    QTest::addColumn<QString>("marker");
+    for (const char *marker : {"那年", "那一年", "结婚时"})
+        QTest::newRow(marker) << QString::fromUtf8(marker);
+}
+
+void TestEntryTable::testNoInventedPast() {
+    // A man checks a match before he marries: our texts foretell, they do not recount a past
+    // he is meant to recognise as his own.
+    QFETCH(QString, marker);
+    QStringList texts;
+    for (int index : rowsOfOurTexts())
+        if (textOf(builtInRow(index)).contains(marker))
+            texts << labelOf(index);
+    QVERIFY2(
+        texts.isEmpty(),
+        messageOf(QStringLiteral("%1 stands in %2").arg(marker, texts.join(QStringLiteral(", "))))
+            .constData());
+}
+
+void TestEntryTable::testConstructionsAreRare_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("她嫌你 or 你嫌她") << QStringLiteral("她嫌你|你嫌她");
+    QTest::newRow("两个…的人") << QStringLiteral("两个[^，。、]+的人");
+    QTest::newRow("a relation, then 多半 or 多在")
+        << QStringLiteral("(六合|三合|六冲|相冲|六害|相害|相刑|自刑)，[^。]*(多半|多在)");
+    QTest::newRow("只是两人都") << QStringLiteral("只是两(个)?人都");
+}
+
+void TestEntryTable::testConstructionsAreRare() {
+    // A construction that ran through the table once may stand in a couple of texts, no more.
+    constexpr int kMostTexts = 2;
+    QFETCH(QString, pattern);
+    const QRegularExpression construction(pattern);
+    QStringList texts;
+    for (int index : rowsOfOurTexts()) {
+        const QRegularExpressionMatch match = construction.match(textOf(builtInRow(index)));
+        if (match.hasMatch())
+            texts << labelOf(index) + QStringLiteral(" (") + match.captured() + u')';
+    }
+    QVERIFY2(
+        texts.size() <= kMostTexts,
+        messageOf(
+            QStringLiteral("%1 texts: %2").arg(texts.size()).arg(texts.join(QStringLiteral(", "))))
+            .constData());
 }
 
 QTEST_APPLESS_MAIN(TestEntryTable)
