@@ -160,6 +160,13 @@ QList<int> rowsOfOurTexts() {
     return rows;
 }
 
+// A table row for each text that is ours, tagged with its row and key.
+void addRowOfEachOurText() {
+    QTest::addColumn<int>("index");
+    for (int index : rowsOfOurTexts())
+        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
+}
+
 // The first row that holds `line`.
 int rowOf(const QString &line) {
     for (int i = 0; i < 276; ++i)
@@ -403,9 +410,7 @@ void TestEntryTable::testDistinctTexts() {
 }
 
 void TestEntryTable::testPhrasesAreNotStock_data() {
-    QTest::addColumn<int>("index");
-    for (int index : rowsOfOurTexts())
-        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
+    addRowOfEachOurText();
 }
 
 void TestEntryTable::testPhrasesAreNotStock() {
@@ -540,9 +545,7 @@ void TestEntryTable::testSelectorLists() {
 }
 
 void TestEntryTable::testOurTextsSpeakToBoth_data() {
-    QTest::addColumn<int>("index");
-    for (int index : rowsOfOurTexts())
-        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
+    addRowOfEachOurText();
 }
 
 void TestEntryTable::testOurTextsSpeakToBoth() {
@@ -586,9 +589,7 @@ void TestEntryTable::testBareTraitClauses() {
 }
 
 void TestEntryTable::testRelationsInFixedForm_data() {
-    QTest::addColumn<int>("index");
-    for (int index : rowsOfOurTexts())
-        QTest::addRow("row %d %s", index, qPrintable(builtInRow(index).left(5))) << index;
+    addRowOfEachOurText();
 }
 
 void TestEntryTable::testRelationsInFixedForm() {
