@@ -144,6 +144,8 @@ DRAGON_ROOSTER = ("男龙 女鸡：辰酉六合，定能过得妥帖和美。筹
                   "那一天会办得体面周到。")
 ROOSTER_DRAGON = ("男鸡 女龙：你若爱下厨，做好菜让她尝第一口，下一道就照她的口味做，"
                   "这样的夫妻能把小日子过得有滋有味。")
+# Short enough to stand on the first screen line of the result whatever the font's metrics.
+FIRST_WORDS = DRAGON_ROOSTER[:10]
 # Short enough to stand on the last screen line of the result whatever the font's metrics.
 LAST_WORDS = "有滋有味。"
 PUBLISHER_LINE = f"{site_name} {host}      我为人人 人人为我"
@@ -193,15 +195,15 @@ def check_window():
 
     # Into the result view: the reader starts at the first entry, not on the empty line.
     said = press("shift+Tab")
-    check(heard(said, "查询结果 文本", "男龙 女鸡：辰酉六合"),
+    check(heard(said, "查询结果 文本", FIRST_WORDS),
           f"entering the result view after the query says its first entry: {said}")
     said = press("KP_Enter")
-    check(heard(said, "男龙 女鸡：辰酉六合") and not heard(said, "新行"),
+    check(heard(said, FIRST_WORDS) and not heard(said, "新行"),
           f"where-am-I in the result view says the first entry: {said}")
 
     # The whole query read line by line: Down from the first entry's line says every screen
     # line in turn, down to the last one of the second entry.
-    lines = [utterance for utterance in said if "男龙 女鸡：辰酉六合" in utterance][:1]
+    lines = [utterance for utterance in said if FIRST_WORDS in utterance][:1]
     for _ in range(20):
         said = press("Down")
         lines += said
@@ -221,7 +223,7 @@ def check_window():
     # speech server's client may lose, so the rest of a say-all cannot be relied upon.
     press("ctrl+Home")
     said = press("Down")
-    check(heard(said, "男龙 女鸡：辰酉六合"),
+    check(heard(said, FIRST_WORDS),
           f"Down from the empty top line says the first entry: {said}")
     sentences = [sentence + "。" for sentence in DRAGON_ROOSTER.split("。") if sentence]
     before = len(orca.utterances())
