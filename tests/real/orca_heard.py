@@ -140,14 +140,15 @@ def tab_to(what, text):
 
 
 # The entries of 男龙 and 女鸡, as the query shows them.
-DRAGON_ROOSTER = ("男龙 女鸡：辰酉六合，定能过得妥帖和美。筹办婚礼时，大的章程你来定，细节她来把关，"
-                  "那一天会办得体面周到。")
-ROOSTER_DRAGON = ("男鸡 女龙：你若爱下厨，做好菜让她尝第一口，下一道就照她的口味做，"
-                  "这样的夫妻能把小日子过得有滋有味。")
+DRAGON_ROOSTER = ("男龙 女鸡：你只管往大处想，她会把细处一一落到纸上。辰酉六合，"
+                  "你的想法有她落实，两人正好各展所长。")
+ROOSTER_DRAGON = ("男鸡 女龙：她忙起工作来常常顾不上吃饭。你要是下班早，"
+                  "就约她在附近吃顿便饭，边吃边听她讲今天的事。她说得兴起，你只管听，"
+                  "偶尔递一句话，她就觉得有人懂她。")
 # Short enough to stand on the first screen line of the result whatever the font's metrics.
 FIRST_WORDS = DRAGON_ROOSTER[:10]
 # Short enough to stand on the last screen line of the result whatever the font's metrics.
-LAST_WORDS = "有滋有味。"
+LAST_WORDS = "有人懂她。"
 PUBLISHER_LINE = f"{site_name} {host}      我为人人 人人为我"
 
 
