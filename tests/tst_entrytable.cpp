@@ -298,6 +298,8 @@ private slots:
     void testNoInventedPast();
     void testConstructionsAreRare_data();
     void testConstructionsAreRare();
+    void testStockWordsAreRare_data();
+    void testStockWordsAreRare();
 };
 
 void TestEntryTable::testShape() {
@@ -704,6 +706,36 @@ void TestEntryTable::testConstructionsAreRare() {
         messageOf(
             QStringLiteral("%1 texts: %2").arg(texts.size()).arg(texts.join(QStringLiteral(", "))))
             .constData());
+}
+
+void TestEntryTable::testStockWordsAreRare_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("share");
+    QTest::newRow("一对, in at most a sixth of our texts") << QStringLiteral("一对") << 6;
+    QTest::newRow("日子, in at most a sixth") << QStringLiteral("日子") << 6;
+    QTest::newRow("婚后, in at most a sixth") << QStringLiteral("婚后") << 6;
+    QTest::newRow("夫妻, in at most a sixth") << QStringLiteral("夫妻") << 6;
+    QTest::newRow("若, in at most a sixth") << QStringLiteral("若") << 6;
+    QTest::newRow("越…越, in at most a tenth") << QStringLiteral("越[^，。、]{1,2}越") << 10;
+}
+
+void TestEntryTable::testStockWordsAreRare() {
+    // A verdict said with the same few words reads as a formula, however the rest varies.
+    QFETCH(QString, pattern);
+    QFETCH(int, share);
+    const QRegularExpression word(pattern);
+    const QList<int> ours = rowsOfOurTexts();
+    QStringList texts;
+    for (int index : ours)
+        if (word.match(textOf(builtInRow(index))).hasMatch())
+            texts << labelOf(index);
+    QVERIFY2(texts.size() <= ours.size() / share,
+             messageOf(QStringLiteral("%1 of %2 texts (at most %3): %4")
+                           .arg(texts.size())
+                           .arg(ours.size())
+                           .arg(ours.size() / share)
+                           .arg(texts.join(QStringLiteral(", "))))
+                 .constData());
 }
 
 QTEST_APPLESS_MAIN(TestEntryTable)
