@@ -254,6 +254,16 @@ QByteArray messageOf(const QString &message) {
     return (cut + u'…').toUtf8();
 }
 
+// "n of all texts <what>(at most all / share): their labels", for the checks of a share.
+QByteArray shareMessage(const QStringList &texts, qsizetype all, int share, const QString &what) {
+    return messageOf(QStringLiteral("%1 of %2 texts %3(at most %4): %5")
+                         .arg(texts.size())
+                         .arg(all)
+                         .arg(what)
+                         .arg(all / share)
+                         .arg(texts.join(QStringLiteral(", "))));
+}
+
 QStringList sentencesOf(const QString &text) {
     QStringList sentences = text.split(u'。', Qt::SkipEmptyParts);
     for (QString &sentence : sentences)
@@ -582,11 +592,7 @@ void TestEntryTable::testBareTraitClauses() {
             texts << labelOf(index) + QStringLiteral(" (") + clauses.join(QString()) + u')';
     }
     QVERIFY2(texts.size() <= ours.size() / share,
-             messageOf(QStringLiteral("%1 of %2 texts have bare trait clauses (at most %3): %4")
-                           .arg(texts.size())
-                           .arg(ours.size())
-                           .arg(ours.size() / share)
-                           .arg(texts.join(QStringLiteral(", "))))
+             shareMessage(texts, ours.size(), share, QStringLiteral("have bare trait clauses "))
                  .constData());
 }
 
@@ -730,12 +736,7 @@ void TestEntryTable::testStockWordsAreRare() {
         if (word.match(textOf(builtInRow(index))).hasMatch())
             texts << labelOf(index);
     QVERIFY2(texts.size() <= ours.size() / share,
-             messageOf(QStringLiteral("%1 of %2 texts (at most %3): %4")
-                           .arg(texts.size())
-                           .arg(ours.size())
-                           .arg(ours.size() / share)
-                           .arg(texts.join(QStringLiteral(", "))))
-                 .constData());
+             shareMessage(texts, ours.size(), share, QString()).constData());
 }
 
 QTEST_APPLESS_MAIN(TestEntryTable)
