@@ -141,10 +141,10 @@ def tab_to(what, text):
 
 # The entries of 男龙 and 女鸡, as the query shows them.
 DRAGON_ROOSTER = ("男龙 女鸡：你只管往大处想，她会把细处一一落到纸上。辰酉六合，"
-                  "你的想法有她落实，两人正好各展所长。")
+                  "你的想法有她落实，往后就不会只停在嘴上。")
 ROOSTER_DRAGON = ("男鸡 女龙：她忙起工作来常常顾不上吃饭。你要是下班早，"
                   "就约她在附近吃顿便饭，边吃边听她讲今天的事。她说得兴起，你只管听，"
-                  "偶尔递一句话，她就觉得有人懂她。")
+                  "偶尔接一句，她就觉得有人懂她。")
 # Short enough to stand on the first screen line of the result whatever the font's metrics.
 FIRST_WORDS = DRAGON_ROOSTER[:10]
 # Short enough to stand on the last screen line of the result whatever the font's metrics.
