@@ -254,6 +254,18 @@ QByteArray messageOf(const QString &message) {
     return (cut + u'…').toUtf8();
 }
 
+// The labels of our texts that `pattern` matches, each with the words it matched if asked.
+QStringList ourTextsMatching(const QRegularExpression &pattern, bool withWords = false) {
+    QStringList texts;
+    for (int index : rowsOfOurTexts()) {
+        const QRegularExpressionMatch match = pattern.match(textOf(builtInRow(index)));
+        if (match.hasMatch())
+            texts << (withWords ? labelOf(index) + QStringLiteral(" (") + match.captured() + u')'
+                                : labelOf(index));
+    }
+    return texts;
+}
+
 // "n of all texts <what>(at most all / share): their labels", for the checks of a share.
 QByteArray shareMessage(const QStringList &texts, qsizetype all, int share, const QString &what) {
     return messageOf(QStringLiteral("%1 of %2 texts %3(at most %4): %5")
@@ -677,10 +689,8 @@ void TestEntryTable::testNoInventedPast() {
     // A man checks a match before he marries: our texts foretell, they do not recount a past
     // he is meant to recognise as his own.
     QFETCH(QString, marker);
-    QStringList texts;
-    for (int index : rowsOfOurTexts())
-        if (textOf(builtInRow(index)).contains(marker))
-            texts << labelOf(index);
+    const QStringList texts =
+        ourTextsMatching(QRegularExpression(QRegularExpression::escape(marker)));
     QVERIFY2(
         texts.isEmpty(),
         messageOf(QStringLiteral("%1 stands in %2").arg(marker, texts.join(QStringLiteral(", "))))
@@ -700,13 +710,7 @@ void TestEntryTable::testConstructionsAreRare() {
     // A construction that ran through the table once may stand in a couple of texts, no more.
     constexpr int kMostTexts = 2;
     QFETCH(QString, pattern);
-    const QRegularExpression construction(pattern);
-    QStringList texts;
-    for (int index : rowsOfOurTexts()) {
-        const QRegularExpressionMatch match = construction.match(textOf(builtInRow(index)));
-        if (match.hasMatch())
-            texts << labelOf(index) + QStringLiteral(" (") + match.captured() + u')';
-    }
+    const QStringList texts = ourTextsMatching(QRegularExpression(pattern), true);
     QVERIFY2(
         texts.size() <= kMostTexts,
         messageOf(
@@ -729,14 +733,9 @@ void TestEntryTable::testStockWordsAreRare() {
     // A verdict said with the same few words reads as a formula, however the rest varies.
     QFETCH(QString, pattern);
     QFETCH(int, share);
-    const QRegularExpression word(pattern);
-    const QList<int> ours = rowsOfOurTexts();
-    QStringList texts;
-    for (int index : ours)
-        if (word.match(textOf(builtInRow(index))).hasMatch())
-            texts << labelOf(index);
-    QVERIFY2(texts.size() <= ours.size() / share,
-             shareMessage(texts, ours.size(), share, QString()).constData());
+    const qsizetype ours = rowsOfOurTexts().size();
+    const QStringList texts = ourTextsMatching(QRegularExpression(pattern));
+    QVERIFY2(texts.size() <= ours / share, shareMessage(texts, ours, share, QString()).constData());
 }
 
 QTEST_APPLESS_MAIN(TestEntryTable)
