@@ -11,7 +11,7 @@ inline QString builtInLine(int row) {
             "男鼠 女鼠：最佳的选择。两人是在一块儿，定能产生甜蜜的爱情。能真正领略到柔情似水的感受，令人羡慕不已。");
     case 2:
         return QStringLiteral(
-            "男牛 女鼠：哪年冬天，她会给你挑一条厚实的围巾。你用东西爱惜，一条围巾能戴好几个冬天，每回围上，你都会想起是她挑的。");
+            "男牛 女鼠：哪年冬天，她会给你挑一条厚实的围巾。你用东西仔细，一条围巾能戴好几个冬天，每回围上，你都会想起是她挑的。");
     case 3:
     case 46: // the same line as row 3
         return QStringLiteral(
