@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, checks what it holds and depends on, and has
-# Debian's package checker (lintian) find no error and no warning in it.
+# Debian's package checker (lintian) find no error and no warning in it. With --lintian it only
+# has lintian check a package already built.
 #   check-deb.sh <build dir> <version> <app id>
+#   check-deb.sh --lintian <package.deb>
 set -euo pipefail
+
+# Info and pedantic tags are not shown; any error or warning fails.
+lintian_finds_nothing() {
+    local report
+    if ! report=$(lintian --fail-on error,warning "$1" 2>&1); then
+        echo "$report" >&2
+        return 1
+    fi
+}
+if [ "$1" = --lintian ]; then
+    lintian_finds_nothing "$2" || { echo "check-deb: lintian finds errors or warnings" >&2; exit 1; }
+    echo "check-deb: $(basename "$2"): lintian finds no error or warning"
+    exit 0
+fi
+
 build="$1"
 version="$2"
 app_id="$3"
@@ -28,9 +45,5 @@ for path in ./usr/bin/qelmaro \
             ./usr/share/man/man1/qelmaro.1.gz; do
     grep -q " $path\$" <<<"$files" || fail "the package lacks $path"
 done
-# Info and pedantic tags are not shown; any error or warning fails.
-if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
-    echo "$report" >&2
-    fail "lintian finds errors or warnings"
-fi
+lintian_finds_nothing "$deb" || fail "lintian finds errors or warnings"
 echo "check-deb: $(basename "$deb") is complete and lintian finds no error or warning"
