@@ -7,8 +7,8 @@
 #include "app/PairingListBox.h"
 #include "app/PushButton.h"
 #include "app/QtText.h"
+#include "app/SpaceWrappingLabel.h"
 #include "app/WindowPlacement.h"
-#include "app/WrapAtSpaces.h"
 #include "data/EntryTable.h"
 #include "data/SelectorLists.h"
 #include "data/Version.h"
@@ -251,13 +251,10 @@ void TForm1::createAboutPage() {
     // that shows the page carries it too.
     PageControl1->setTabDescription(1, publisherLine());
 
-    Label1 = new QLabel(TabSheet2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    // Broken only at its spaces: the label alone would also break between Chinese characters,
+    // Broken only at its spaces: a plain label would also break between Chinese characters,
     // inside a group of the motto.
-    Label1->setText(wrappedAtSpaces(publisherLine(), Label1->font(), 296));
+    Label1 = new SpaceWrappingLabel(publisherLine(), TabSheet2);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(152, 152, 296, Label1->heightForWidth(296));
     // Read by its text, the publisher line itself.
     Label1->setAccessibleDescription(QStringLiteral("发布者"));

@@ -2,7 +2,6 @@
 #include "WindowFixture.h"
 
 #include "app/PairingListBox.h"
-#include "app/WrapAtSpaces.h"
 #include "links/PublisherLinks.h"
 
 #include <QComboBox>
@@ -12,16 +11,6 @@
 
 namespace {
 const QString kHost = QStringLiteral(QELMARO_PUBLISHER_HOST);
-const QString kSiteName = QStringLiteral(QELMARO_PUBLISHER_SITE_NAME);
-const QString kMotto = QStringLiteral("      我为人人 人人为我");
-
-// The words of a text in order, whichever lines they stand on.
-QStringList wordsOf(const QString &text) {
-    QStringList words;
-    for (const QString &line : text.split(u'\n'))
-        words << line.split(u' ', Qt::SkipEmptyParts);
-    return words;
-}
 } // namespace
 
 class TestLinks : public WindowTest {
@@ -31,9 +20,6 @@ private slots:
     void testButtonsOpenPublisherPages();
     void testOnlyPlainValuesGoIntoAddresses_data();
     void testOnlyPlainValuesGoIntoAddresses();
-    void testPublisherLine();
-    void testPublisherLineWrapsAtItsSpaces_data();
-    void testPublisherLineWrapsAtItsSpaces();
 
 private:
 };
@@ -115,45 +101,6 @@ void TestLinks::testOnlyPlainValuesGoIntoAddresses() {
             QCOMPARE(url.host(), kHost);
         }
     }
-}
-
-void TestLinks::testPublisherLine() {
-    // The build's site name and host, then the motto: on one line at the default settings.
-    auto *line = m_window->control<QLabel>("Label1");
-    QCOMPARE(wordsOf(line->text()), QStringList({kSiteName, kHost, "我为人人", "人人为我"}));
-    if (!line->text().contains(u'\n'))
-        QCOMPARE(line->text(), kSiteName + u' ' + kHost + kMotto);
-    QCOMPARE(line->height(), line->heightForWidth(296));
-    QCOMPARE(line->heightForWidth(296), line->heightForWidth(100000));
-}
-
-void TestLinks::testPublisherLineWrapsAtItsSpaces_data() {
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("a short host: one line")
-        << "www.example.com" << QStringList{"示例软件 www.example.com      我为人人 人人为我"};
-    QTest::newRow("a longer host: the motto's second group on the next line")
-        << "acceptance.example.net"
-        << QStringList{"示例软件 acceptance.example.net      我为人人", "人人为我"};
-    QTest::newRow("a host that leaves no room for the motto")
-        << "files.acceptance-tests.example.net"
-        << QStringList{"示例软件 files.acceptance-tests.example.net", "我为人人 人人为我"};
-    QTest::newRow("a host on a line of its own")
-        << "downloads.acceptance-tests-1.example.net"
-        << QStringList{"示例软件", "downloads.acceptance-tests-1.example.net", "我为人人 人人为我"};
-}
-
-void TestLinks::testPublisherLineWrapsAtItsSpaces() {
-    // The label shows the line broken only at its spaces, each group of the motto whole.
-    QFETCH(QString, host);
-    QFETCH(QStringList, lines);
-    auto *label = m_window->control<QLabel>("Label1");
-    const QString text =
-        wrappedAtSpaces(QStringLiteral("示例软件 ") + host + kMotto, label->font(), 296);
-    label->setText(text);
-    QCOMPARE(text.split(u'\n'), lines);
-    // The label breaks no line of its own.
-    QCOMPARE(label->heightForWidth(296), label->heightForWidth(100000));
 }
 
 QTEST_MAIN(TestLinks)

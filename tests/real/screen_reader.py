@@ -7,7 +7,6 @@ It turns the screen reader on as a screen reader does, starts the program and mo
 the window with the keyboard as a user would, reading each control off the bus.
 """
 
-import re
 import subprocess
 import sys
 import time
@@ -154,14 +153,11 @@ try:
     about = [tab for tab in children(tabs) if tab.get_name() == "关于"]
     check(about and wait_for(lambda: has_state(about[0], Atspi.StateType.FOCUSED)),
           "Right on the tab row moves to the 关于 tab")
+    # Read whole, however the label breaks it on the screen.
     line = f"{site_name} {host}      我为人人 人人为我"
-    # A line too long for the label is broken at a run of its spaces, and only there.
-    as_shown = re.compile("".join(f"(?:{piece}|\n)" if piece.startswith(" ") else re.escape(piece)
-                                  for piece in re.split(r"( +)", line)))
 
     def reads_line():
-        shown = showing_labels(app)
-        return len(shown) == 1 and as_shown.fullmatch(shown[0]) is not None
+        return showing_labels(app) == [line]
 
     wait_for(reads_line)
     shown = showing_labels(app)
