@@ -38,6 +38,10 @@ private slots:
     void testMessageBoxesWearIt_data();
     void testMessageBoxesWearIt();
     void testQtsOwnWordsAreChinese();
+    void testGroupBoxFrames_data();
+    void testGroupBoxFrames();
+    void testFocusedButtonIsMarked_data();
+    void testFocusedButtonIsMarked();
 
 private:
 };
@@ -121,6 +125,58 @@ void TestLook::testQtsOwnWordsAreChinese() {
     QTRY_VERIFY(!entries.isEmpty());
     QCOMPARE(entries, contextMenu);
 #endif
+}
+
+void TestLook::testGroupBoxFrames_data() {
+    // Columns and rows where nothing but the frame and the face stand.
+    QTest::addColumn<QString>("groupBox");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("the selector strip") << "GroupBox2" << 100 << 25;
+    QTest::newRow("the result area") << "GroupBox1" << 100 << 10;
+}
+
+void TestLook::testGroupBoxFrames() {
+    // An untitled group box draws its frame's top line 4 pixels below its top, as if under a
+    // half-height title gap, and its left line 1 pixel in; outside the frame the face shows.
+    QFETCH(QString, groupBox);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    const QImage seen = m_window->control(qPrintable(groupBox))->grab().toImage();
+    const QRgb face = qRgb(0xee, 0xf1, 0xf5);
+    int top = 0;
+    while (top < seen.height() && seen.pixel(column, top) == face)
+        ++top;
+    QCOMPARE(top, 4);
+    int left = 0;
+    while (left < seen.width() && seen.pixel(left, row) == face)
+        ++left;
+    QCOMPARE(left, 1);
+}
+
+void TestLook::testFocusedButtonIsMarked_data() {
+    QTest::addColumn<QString>("button");
+    for (const char *name : {"Button1", "Button2", "Button4", "Button_Search"})
+        QTest::newRow(name) << name;
+}
+
+void TestLook::testFocusedButtonIsMarked() {
+    // The eye finds where Enter goes: the focused button's outline is blue, the others' grey.
+    QFETCH(QString, button);
+    auto *pressed = m_window->control(qPrintable(button));
+    const auto outline = [pressed] {
+        const QImage seen = pressed->grab().toImage();
+        return QColor(seen.pixel(seen.width() / 2, 0));
+    };
+    const auto blueness = [](const QColor &colour) { return colour.blue() - colour.red(); };
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
+    const QColor focused = outline();
+    m_window->control("ListBox1")->setFocus();
+    const QColor unfocused = outline();
+    QVERIFY2(blueness(focused) > 48, qPrintable("focused, its outline is " + focused.name()));
+    QVERIFY2(qAbs(blueness(unfocused)) < 16,
+             qPrintable("without the focus, its outline is " + unfocused.name()));
 }
 
 QTEST_MAIN(TestLook)
