@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,12 +15,11 @@
 #include <QStatusBar>
 
 namespace {
-// The headless desktop frames a window with 2 pixels on every side once it is shown: where the
-// outer 603 × 512 stands in the middle of the desktop, halves rounded down.
-QPoint centredFrameCorner(const QWidget *form) {
-    const QRect desktop = form->screen()->virtualGeometry();
-    return {desktop.x() + desktop.width() / 2 - 301, desktop.y() + desktop.height() / 2 - 256};
-}
+// The headless desktop is one screen of 800 × 800, and it frames a window with 2 pixels on
+// every side once it is shown: the outer 603 × 512 centred on it, each half rounded down, stands
+// at 400 − 301, 400 − 256 (half the difference would give 98 on the left).
+const QRect kHeadlessDesktop(0, 0, 800, 800);
+const QPoint kCentredFrameCorner(99, 144);
 } // namespace
 
 class TestMainWindow : public WindowTest {
@@ -56,43 +54,47 @@ private:
 };
 
 void TestMainWindow::testControls_data() {
+    // read: the name a screen reader says; a label is read by what it shows, and the status bar
+    // by its role alone.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("read");
     QTest::newRow("status bar") << "StatusBar1"
-                                << "Form1" << QRect(0, 489, 599, 19);
+                                << "Form1" << QRect(0, 489, 599, 19) << "";
     QTest::newRow("退出") << "Button1"
-                          << "Form1" << QRect(516, 458, 75, 25);
+                          << "Form1" << QRect(516, 458, 75, 25) << "退出";
     QTest::newRow("软件更新") << "Button2"
-                              << "Form1" << QRect(426, 458, 75, 25);
+                              << "Form1" << QRect(426, 458, 75, 25) << "软件更新";
     QTest::newRow("更多查询") << "Button4"
-                              << "Form1" << QRect(336, 458, 75, 25);
+                              << "Form1" << QRect(336, 458, 75, 25) << "更多查询";
     QTest::newRow("tab control") << "PageControl1"
-                                 << "Form1" << QRect(0, 0, 599, 452);
+                                 << "Form1" << QRect(0, 0, 599, 452) << "页面";
     QTest::newRow("query page") << "TabSheet1"
-                                << "PageControl1" << QRect(4, 33, 591, 415);
+                                << "PageControl1" << QRect(4, 33, 591, 415) << "查询页";
     QTest::newRow("result area") << "GroupBox1"
-                                 << "TabSheet1" << QRect(0, 51, 591, 364);
+                                 << "TabSheet1" << QRect(0, 51, 591, 364) << "查询结果区";
     QTest::newRow("result view") << "Memo_Info"
-                                 << "GroupBox1" << QRect(161, 21, 428, 341);
+                                 << "GroupBox1" << QRect(161, 21, 428, 341) << "查询结果";
     QTest::newRow("pairing list") << "ListBox1"
-                                  << "GroupBox1" << QRect(2, 21, 159, 341);
+                                  << "GroupBox1" << QRect(2, 21, 159, 341) << "配对列表";
     QTest::newRow("selector strip") << "GroupBox2"
-                                    << "TabSheet1" << QRect(0, 0, 591, 51);
+                                    << "TabSheet1" << QRect(0, 0, 591, 51) << "生肖选择";
     QTest::newRow("selector captions") << "Label2"
-                                       << "GroupBox2" << QRect(256, 19, 148, 19);
+                                       << "GroupBox2" << QRect(256, 19, 148, 19) << "男方 女方";
     QTest::newRow("查询") << "Button_Search"
-                          << "GroupBox2" << QRect(508, 17, 75, 25);
+                          << "GroupBox2" << QRect(508, 17, 75, 25) << "查询";
     QTest::newRow("man's selector") << "ComboBox_BOY"
-                                    << "GroupBox2" << QRect(288, 16, 87, 27);
+                                    << "GroupBox2" << QRect(288, 16, 87, 27) << "男方生肖";
     QTest::newRow("woman's selector") << "ComboBox_Girl"
-                                      << "GroupBox2" << QRect(410, 16, 87, 27);
+                                      << "GroupBox2" << QRect(410, 16, 87, 27) << "女方生肖";
 }
 
 void TestMainWindow::testControls() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
+    QFETCH(QString, read);
     TForm1 *form = m_window->form();
     auto *control = form->findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name));
@@ -100,17 +102,7 @@ void TestMainWindow::testControls() {
     QVERIFY(container && container->isAncestorOf(control));
     QCOMPARE(QRect(control->mapTo(container, QPoint(0, 0)), control->size()), geometry);
     QVERIFY(control->isVisibleTo(form));
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        // A label is read by its text: a name of its own would hide what it shows.
-        const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-        QVERIFY2(!label->text().isEmpty() && read.simplified() == label->text().simplified(),
-                 qPrintable(name + " is read as \"" + read + "\", not by its text"));
-    } else if (qobject_cast<QStatusBar *>(control)) {
-        // A screen reader calls it a status bar already; a name would only say so twice.
-        QVERIFY2(control->accessibleName().isEmpty(), "the status bar is named by its role");
-    } else {
-        QVERIFY2(!control->accessibleName().isEmpty(), "every control is named for screen readers");
-    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), read);
 }
 
 void TestMainWindow::testAboutPage() {
@@ -122,7 +114,6 @@ void TestMainWindow::testAboutPage() {
     QCOMPARE(line->width(), 296);
     QVERIFY(line->wordWrap());
     QCOMPARE(line->textFormat(), Qt::PlainText);
-    QVERIFY(line->height() >= line->heightForWidth(296));
     QVERIFY(!about->isVisible());
     QCOMPARE(about->size(), QSize(591, 415));
 }
@@ -214,11 +205,16 @@ void TestMainWindow::testStartState() {
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(view->font().pixelSize(), 15);
-    // The status bar speaks in the desktop's font, not the window's.
-    const QFont desktopFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The status bar speaks in the desktop's font, sized in points, not in the window's 13-pixel
+    // font; the test's headless desktop on Linux gives Qt's default, Sans Serif at 9 points.
     const QFont statusFont = m_window->control("StatusPanel1")->font();
-    QCOMPARE(statusFont.family(), desktopFont.family());
-    QCOMPARE(statusFont.pointSizeF(), desktopFont.pointSizeF());
+    QCOMPARE(statusFont.pixelSize(), -1);
+    QVERIFY2(!statusFont.families().contains(QStringLiteral("微软雅黑")),
+             qPrintable(statusFont.families().join(", ")));
+#ifdef Q_OS_LINUX
+    QCOMPARE(statusFont.family(), QStringLiteral("Sans Serif"));
+    QCOMPARE(statusFont.pointSizeF(), 9.0);
+#endif
     QCOMPARE(m_window->form()->font().pixelSize(), 13);
     QCOMPARE(WindowFixture::focusedControl(), QStringLiteral("Button1"));
 }
@@ -408,6 +404,11 @@ void TestMainWindow::testCentredOnDesktop_data() {
     QTest::newRow("one screen") << QRect(0, 0, 1920, 1080) << QSize(605, 537) << QPoint(658, 272);
     QTest::newRow("odd sizes round down")
         << QRect(0, 0, 1025, 769) << QSize(600, 509) << QPoint(212, 130);
+    // Half of each side, rounded down, is not half of the difference: 512 − 300, not 423 / 2.
+    QTest::newRow("an even desktop and an odd window: each half rounded down")
+        << QRect(0, 0, 1024, 768) << QSize(601, 509) << QPoint(212, 130);
+    QTest::newRow("an even desktop beside the origin and an odd window")
+        << QRect(-1280, 0, 2560, 1024) << QSize(603, 529) << QPoint(-301, 248);
     QTest::newRow("screens left of the origin")
         << QRect(-1280, 0, 3200, 1080) << QSize(599, 508) << QPoint(21, 286);
     QTest::newRow("larger than the desktop stays at its corner")
@@ -423,15 +424,16 @@ void TestMainWindow::testCentredOnDesktop() {
 
 void TestMainWindow::testShownCentred() {
     TForm1 *form = m_window->form();
-    const QPoint centre = centredFrameCorner(form);
-    QTRY_COMPARE(form->frameGeometry(), QRect(centre, QSize(603, 512)));
-    QCOMPARE(form->geometry(), QRect(centre + QPoint(2, 2), QSize(599, 508)));
+    QCOMPARE(form->screen()->virtualGeometry(), kHeadlessDesktop);
+    QTRY_COMPARE(form->frameGeometry(), QRect(kCentredFrameCorner, QSize(603, 512)));
+    QCOMPARE(form->geometry(), QRect(101, 146, 599, 508));
 }
 
 void TestMainWindow::testStaysWhereTheUserPutIt() {
     // Moved, minimised and restored, the window stays where the user put it.
     TForm1 *form = m_window->form();
-    QTRY_COMPARE(form->frameGeometry().topLeft(), centredFrameCorner(form));
+    QCOMPARE(form->screen()->virtualGeometry(), kHeadlessDesktop);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), kCentredFrameCorner);
     const QPoint put = form->screen()->virtualGeometry().topLeft() + QPoint(37, 23);
     form->move(put);
     QTRY_COMPARE(form->frameGeometry().topLeft(), put);

@@ -3,15 +3,15 @@
 # server (Xvfb) of the given size, and reads what the window manager and a task bar read: where
 # the outer frame stands, the caption and icon, the window's own task-bar entry, and a window
 # the user has moved staying where it was put when minimised and restored.
-#   window-under-openbox.sh <path to qelmaro> <width>x<height> [late | moved-then-late]
-# With "late" openbox starts only once the window is shown, so that the frame is reported after
-# the window was mapped; with "moved-then-late" the window is moved before openbox starts.
+#   window-under-openbox.sh <path to qelmaro> <width>x<height> <x>,<y> [late | moved-then-late]
+# <x>,<y> is where the outer frame must stand, centred. With "late" openbox starts only once the
+# window is shown, so that the frame is reported after the window was mapped; with
+# "moved-then-late" the window is moved before openbox starts.
 set -euo pipefail
 program="$1"
 screen_size="$2"
-order="${3:-}"
-screen_width="${screen_size%x*}"
-screen_height="${screen_size#*x}"
+centre="$3"
+order="${4:-}"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -77,12 +77,10 @@ outer_height=$((508 + top + bottom))
 [ "$(frame_size)" = "${outer_width}x${outer_height}" ] ||
     fail "frame of $(frame_size), not the ${outer_width}x${outer_height} its extents give"
 
-# Centred on the screen, each half rounded down, never left of or above its corner. openbox's
-# frame is 1, 1, 20, 1: around the window it is 601 × 529, at 212, 120 on 1024 × 768 and at
-# 340, 248 on 1281 × 1025.
-centre_x=$((screen_width / 2 - outer_width / 2))
-centre_y=$((screen_height / 2 - outer_height / 2))
-centre="$((centre_x < 0 ? 0 : centre_x)),$((centre_y < 0 ? 0 : centre_y))"
+# Centred on the screen, each half rounded down. The places the tests expect hold for openbox's
+# own frame of 1, 1, 20, 1, which makes the window 601 × 529 outside.
+[ "$left,$right,$top,$bottom" = "1,1,20,1" ] ||
+    fail "openbox's frame is $left, $right, $top, $bottom, not the 1, 1, 20, 1 the expected place assumes"
 if [ "$order" = moved-then-late ]; then
     # Moved before it had a frame, the window stays where it was put when openbox frames it.
     wait_for client_at 100,50 && sleep 0.5 && client_at 100,50 ||
