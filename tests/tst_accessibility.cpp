@@ -1,3 +1,4 @@
+#include "BuiltInLines.h"
 #include "WindowFixture.h"
 
 #include "app/PageControl.h"
@@ -7,7 +8,6 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -118,25 +118,29 @@ void TestAccessibility::testControlsAreNamed() {
 
 void TestAccessibility::testLabelsAreReadByTheirText_data() {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("publisher line") << "Label1"
-                                    << "发布者";
+    QTest::newRow("publisher line") << "Label1" << kPublisherLine << "发布者";
+    // The run of spaces that places "女方" on the screen is no pause worth reading.
     QTest::newRow("selector captions") << "Label2"
+                                       << "男方 女方"
                                        << "";
     QTest::newRow("empty status panel") << "StatusPanel0"
+                                        << ""
                                         << "状态";
     QTest::newRow("data version") << "StatusPanel1"
+                                  << "当前数据库版本:1.0.20131128.276"
                                   << "数据库版本与条目数";
 }
 
 void TestAccessibility::testLabelsAreReadByTheirText() {
     // What a label shows is what the reader says; any more words go into the description.
     QFETCH(QString, label);
+    QFETCH(QString, name);
     QFETCH(QString, description);
-    auto *widget = m_window->control<QLabel>(qPrintable(label));
-    QAccessibleInterface *iface = accessibleOf(widget);
+    QAccessibleInterface *iface = accessibleOf(m_window->control<QLabel>(qPrintable(label)));
     QCOMPARE(iface->role(), QAccessible::StaticText);
-    QCOMPARE(iface->text(QAccessible::Name).simplified(), widget->text().simplified());
+    QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
@@ -201,10 +205,9 @@ void TestAccessibility::testResultViewText() {
 
     m_window->control("Button_Search")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    auto *view = m_window->control<QPlainTextEdit>("Memo_Info");
-    QAccessibleInterface *iface = accessibleOf(view);
-    QCOMPARE(allText(iface), view->toPlainText());
-    QVERIFY(allText(iface).contains(QStringLiteral("男鼠 女鼠：最佳的选择。")));
+    // The one entry of the pair, after an empty line, as the view shows it.
+    QAccessibleInterface *iface = accessibleOf(m_window->control("Memo_Info"));
+    QCOMPARE(allText(iface), u'\n' + builtInLine(0) + u'\n');
 }
 
 void TestAccessibility::testPages() {
@@ -217,8 +220,7 @@ void TestAccessibility::testPages() {
             pages << tabs->child(i)->text(QAccessible::Name);
     }
     QCOMPARE(pages, QStringList({QStringLiteral("Qelmaro1.0"), QStringLiteral("关于")}));
-    auto *line = m_window->control<QLabel>("Label1");
-    QCOMPARE(accessibleOf(line)->text(QAccessible::Name), line->text());
+    QCOMPARE(accessibleOf(m_window->control("Label1"))->text(QAccessible::Name), kPublisherLine);
 }
 
 void TestAccessibility::testNoButtonIsDefault_data() {

@@ -175,38 +175,45 @@ void TestBrowsing::testChoosingTheSelectedItemAgain() {
 }
 
 void TestBrowsing::testNavigationKeys_data() {
+    // start: the row clicked first, -1 for none; row: the row the key selects, -1 when nothing
+    // moves; key: for a row whose line the test does not hold, the pair key its entry begins
+    // with. A page is the 17 whole rows the list shows but one: 16 rows.
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("row");
-    QTest::newRow("Down") << 3 << int(Qt::Key_Down) << 4;
-    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 2;
-    QTest::newRow("Right moves down") << 3 << int(Qt::Key_Right) << 4;
-    QTest::newRow("Left moves up") << 3 << int(Qt::Key_Left) << 2;
-    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0;
-    QTest::newRow("End") << 3 << int(Qt::Key_End) << 275;
-    QTest::newRow("Page Down moves by a page") << 0 << int(Qt::Key_PageDown) << -2;
-    QTest::newRow("Page Up moves by a page") << 275 << int(Qt::Key_PageUp) << -2;
-    QTest::newRow("Up on the first item changes nothing") << 0 << int(Qt::Key_Up) << -1;
-    QTest::newRow("End on the last item changes nothing") << 275 << int(Qt::Key_End) << -1;
+    QTest::addColumn<QString>("pairKey");
+    QTest::newRow("Down") << 3 << int(Qt::Key_Down) << 4 << "";
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 2 << "";
+    QTest::newRow("Right moves down") << 3 << int(Qt::Key_Right) << 4 << "";
+    QTest::newRow("Left moves up") << 3 << int(Qt::Key_Left) << 2 << "";
+    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0 << "";
+    QTest::newRow("End") << 3 << int(Qt::Key_End) << 275 << "";
+    QTest::newRow("Page Down from the first item")
+        << 0 << int(Qt::Key_PageDown) << 16 << "男猴 女鼠";
+    QTest::newRow("Page Down from row 100") << 100 << int(Qt::Key_PageDown) << 116 << "男蛇 女鼠";
+    QTest::newRow("Page Up from the last item") << 275 << int(Qt::Key_PageUp) << 259 << "男兔 女猪";
+    QTest::newRow("Page Up from row 100") << 100 << int(Qt::Key_PageUp) << 84 << "男兔 女猴";
+    QTest::newRow("Up on the first item changes nothing") << 0 << int(Qt::Key_Up) << -1 << "";
+    QTest::newRow("End on the last item changes nothing") << 275 << int(Qt::Key_End) << -1 << "";
     QTest::newRow("Home with nothing selected selects the first item")
-        << -1 << int(Qt::Key_Home) << 0;
+        << -1 << int(Qt::Key_Home) << 0 << "";
     QTest::newRow("Down with nothing selected selects the first item")
-        << -1 << int(Qt::Key_Down) << 0;
-    QTest::newRow("Up with nothing selected selects the first item") << -1 << int(Qt::Key_Up) << 0;
+        << -1 << int(Qt::Key_Down) << 0 << "";
+    QTest::newRow("Up with nothing selected selects the first item")
+        << -1 << int(Qt::Key_Up) << 0 << "";
     QTest::newRow("Right with nothing selected selects the first item")
-        << -1 << int(Qt::Key_Right) << 0;
+        << -1 << int(Qt::Key_Right) << 0 << "";
     QTest::newRow("End with nothing selected selects the last item")
-        << -1 << int(Qt::Key_End) << 275;
-    QTest::newRow("Page Down with nothing selected moves by a page")
-        << -1 << int(Qt::Key_PageDown) << -2;
+        << -1 << int(Qt::Key_End) << 275 << "";
+    QTest::newRow("Page Down with nothing selected moves a page from the first item")
+        << -1 << int(Qt::Key_PageDown) << 16 << "男猴 女鼠";
 }
 
 void TestBrowsing::testNavigationKeys() {
-    // start: the row clicked first, -1 for none; row: the row the key selects, -1 when nothing
-    // moves, -2 for a move by a page.
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, row);
+    QFETCH(QString, pairKey);
     if (start >= 0)
         WindowFixture::clickItem(list(), start);
     WindowFixture::typeText(view(), QStringLiteral("笔记"));
@@ -218,20 +225,19 @@ void TestBrowsing::testNavigationKeys() {
         QCOMPARE(view()->toPlainText(), before);
         return;
     }
-    if (row == -2) {
-        // A page's worth of rows away: the view shows that item's entry, whole on one line.
-        row = list()->selectedRow();
-        QVERIFY2(qAbs(row - start) >= 10, qPrintable(QString::number(row)));
-        const QString shown = view()->toPlainText();
-        QVERIFY2(shown.startsWith(WindowFixture::itemText(list(), row) + u'：') &&
-                     shown.endsWith(u'。') && !shown.contains(u'\n'),
-                 qPrintable(shown));
-    } else {
-        QCOMPARE(view()->toPlainText(), builtInLine(row));
-    }
     QCOMPARE(list()->currentIndex().row(), row);
     QCOMPARE(list()->selectionModel()->selectedIndexes(),
              QModelIndexList{list()->model()->index(row, 0)});
+    if (pairKey.isEmpty()) {
+        QCOMPARE(view()->toPlainText(), builtInLine(row));
+    } else {
+        // The selected item reads the key, and the view shows its entry whole on one line.
+        QCOMPARE(WindowFixture::itemText(list(), row), pairKey);
+        const QString shown = view()->toPlainText();
+        QVERIFY2(shown.startsWith(pairKey + u'：') && shown.endsWith(u'。') &&
+                     !shown.contains(u'\n'),
+                 qPrintable(shown));
+    }
 }
 
 void TestBrowsing::testOnlyTheUserChooses() {
