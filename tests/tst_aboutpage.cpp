@@ -15,8 +15,7 @@ namespace {
 const QString kBuiltSiteName = QString::fromUtf8(QELMARO_PUBLISHER_SITE_NAME);
 const QString kBuiltHost = QStringLiteral(QELMARO_PUBLISHER_HOST);
 
-// 255 where something was drawn on a clear picture, 0 elsewhere: whatever the colours, where the
-// ink stands.
+// 255 where something was drawn on a clear picture, 0 elsewhere: where the ink stands.
 QImage inkOf(const QImage &drawn) {
     QImage ink(drawn.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < drawn.height(); ++y) {
@@ -45,6 +44,7 @@ QImage inkOfLines(const QStringList &lines, const QFont &font, const QSize &size
     QImage drawn = clearPicture(size);
     QPainter painter(&drawn);
     painter.setFont(font);
+    // In the window's slate text colour: how far a glyph's soft edge reaches depends on it.
     painter.setPen(QColor(0x1e, 0x29, 0x36));
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter,
                      lines.join(u'\n'));
