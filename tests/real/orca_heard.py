@@ -140,15 +140,18 @@ def tab_to(what, text):
 
 
 # The entries of 男龙 and 女鸡, as the query shows them.
-DRAGON_ROOSTER = ("男龙 女鸡：你只管往大处想，她会把细处一一落到纸上。辰酉六合，"
-                  "你的想法到了她手里，大事小事都能办得有头有尾。")
-ROOSTER_DRAGON = ("男鸡 女龙：她忙起工作来常常顾不上吃饭。你要是下班早，"
-                  "就约她在附近吃顿便饭，边吃边听她讲今天的事。她说得兴起，你只管听，"
-                  "偶尔接一句，她就觉得有人懂她。")
+DRAGON_ROOSTER = ("男龙 女鸡：辰酉六合，老话说的龙凤呈祥，指的就是你们。你胸中有丘壑，"
+                  "想得大，她把家打理得有条不紊，还会在你犹豫时给出干脆的意见。"
+                  "她要的体面，你给得起。走亲戚那天，她会替你把领带重新系一遍，"
+                  "你替她拎着那只她最喜欢的包，一进门，满屋子的人都会迎上来。")
+ROOSTER_DRAGON = ("男鸡 女龙：她遇事敢担当，娘家有难处第一个找她。你心思细密，"
+                  "她应下的事，经你一安排，就有了时间表和预算。她有时会嫌你啰嗦，"
+                  "你也会怪她应承得太快。可她答应的事，你总能帮她办圆，"
+                  "事后她会当着娘家人说，这一摊都是他理的。")
 # Short enough to stand on the first screen line of the result whatever the font's metrics.
 FIRST_WORDS = DRAGON_ROOSTER[:10]
 # Short enough to stand on the last screen line of the result whatever the font's metrics.
-LAST_WORDS = "有人懂她。"
+LAST_WORDS = "是他理的。"
 PUBLISHER_LINE = f"{site_name} {host}      我为人人 人人为我"
 
 
