@@ -318,10 +318,8 @@ private slots:
     void testResultNamesRelationOnce();
     void testNoInventedPast_data();
     void testNoInventedPast();
-    void testNoPastToldAsFact_data();
-    void testNoPastToldAsFact();
-    void testNoInventedLife_data();
-    void testNoInventedLife();
+    void testNothingTakenForGranted_data();
+    void testNothingTakenForGranted();
     void testConstructionsAreRare_data();
     void testConstructionsAreRare();
     void testStockWordsAreRare_data();
@@ -701,36 +699,27 @@ void TestEntryTable::testNoInventedPast() {
             .constData());
 }
 
-void TestEntryTable::testNoPastToldAsFact_data() {
+void TestEntryTable::testNothingTakenForGranted_data() {
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("当年") << QStringLiteral("当年");
-    QTest::newRow("那些年 or 那几年") << QStringLiteral("那[些几]年");
-    QTest::newRow("头几年") << QStringLiteral("头几年");
-    QTest::newRow("结婚多年, 结婚十年") << QStringLiteral("结婚[一二三四五六七八九十几多]+年");
-    QTest::newRow("十年后回头") << QStringLiteral("年后回头");
-    QTest::newRow("后来才") << QStringLiteral("后来才");
+    QTest::newRow("a past: 当年") << QStringLiteral("当年");
+    QTest::newRow("a past: 那些年 or 那几年") << QStringLiteral("那[些几]年");
+    QTest::newRow("a past: 头几年") << QStringLiteral("头几年");
+    QTest::newRow("a past: 结婚多年, 结婚十年")
+        << QStringLiteral("结婚[一二三四五六七八九十几多]+年");
+    QTest::newRow("a past: 十年后回头") << QStringLiteral("年后回头");
+    QTest::newRow("a past: 后来才") << QStringLiteral("后来才");
+    QTest::newRow("a life: children, their schools")
+        << QStringLiteral("孩子|儿子|女儿|家长会|学区|升学");
+    QTest::newRow("a life: business trips") << QStringLiteral("出差");
+    QTest::newRow("a life: quitting a job") << QStringLiteral("辞职|辞了工作");
+    QTest::newRow("a life: founding a company") << QStringLiteral("创业|开公司|开厂");
+    QTest::newRow("a life: scraping coins together") << QStringLiteral("凑零钱|翻抽屉");
+    QTest::newRow("a life: 她爱吃") << QStringLiteral("她爱吃");
 }
 
-void TestEntryTable::testNoPastToldAsFact() {
-    // The couple has not married yet: no text looks back on years they are meant to have lived.
-    QFETCH(QString, pattern);
-    const QStringList texts = ourTextsMatching(QRegularExpression(pattern), true);
-    QVERIFY2(texts.isEmpty(), messageOf(texts.join(QStringLiteral(", "))).constData());
-}
-
-void TestEntryTable::testNoInventedLife_data() {
-    QTest::addColumn<QString>("pattern");
-    QTest::newRow("children, their schools") << QStringLiteral("孩子|儿子|女儿|家长会|学区|升学");
-    QTest::newRow("business trips") << QStringLiteral("出差");
-    QTest::newRow("quitting a job") << QStringLiteral("辞职|辞了工作");
-    QTest::newRow("founding a company") << QStringLiteral("创业|开公司|开厂");
-    QTest::newRow("scraping coins together") << QStringLiteral("凑零钱|翻抽屉");
-    QTest::newRow("她爱吃") << QStringLiteral("她爱吃");
-}
-
-void TestEntryTable::testNoInventedLife() {
-    // Our texts speak of the two of them: no children, jobs or hardships they never told us of,
-    // and nothing that belittles her.
+void TestEntryTable::testNothingTakenForGranted() {
+    // The couple has not married yet: no text looks back on years they are meant to have lived,
+    // or gives them children, jobs or hardships they never told us of.
     QFETCH(QString, pattern);
     const QStringList texts = ourTextsMatching(QRegularExpression(pattern), true);
     QVERIFY2(texts.isEmpty(), messageOf(texts.join(QStringLiteral(", "))).constData());
