@@ -131,6 +131,14 @@ def heard(said, *texts):
     return all(any(text in utterance for utterance in said) for text in texts)
 
 
+def on_tab(said, caption):
+    """Whether the focus was said to be on the tab row, at the tab with this caption: Orca 48
+    names the tab ("Qelmaro1.0 选项卡"), Orca 43 the row by its current tab ("Qelmaro1.0
+    选项卡列表")."""
+    return any(re.search(rf"(?:^|\s){re.escape(caption)} 选项卡(?:列表)?(?:\.|\s|$)", utterance)
+               for utterance in said)
+
+
 def tab_to(what, text):
     """Tabs on until Orca names the control, at most once round the window."""
     for _ in range(10):
@@ -158,17 +166,19 @@ def check_window():
     said = press("Down")
     check(heard(said, "男鼠 女鼠"), f"the first Down in the list says row 0, 男鼠 女鼠: {said}")
 
-    # Orca's read-status-bar command (Orca+Enter on the keypad, twice): the status bar once by
-    # its role, its text, and no default button, since the window has none.
+    # Orca's read-status-bar command (Orca+Enter on the keypad, twice): the status text, in
+    # the status bar alone, so hearing it is hearing the status bar; and no default button,
+    # since the window has none. The role's own word is the accessibility library's: Orca 43
+    # says "状态栏", Orca 48 "status bar", as that library has no Chinese for it.
     said = press("Insert+KP_Enter", "Insert+KP_Enter")
-    check(heard(said, "状态栏", "当前数据库版本:1.0.20131128.276"),
+    check(heard(said, "当前数据库版本:1.0.20131128.276"),
           f"the status bar is read with its text: {said}")
     check(not heard(said, "状态栏 状态栏"), f"the status bar is not named by its role: {said}")
     check(not heard(said, "默认按钮"), f"no button is called the default one: {said}")
 
     # The 关于 page, chosen on the tab row: its tab carries the page's one line.
     said = press("shift+Tab")
-    check(heard(said, "选项卡列表"), f"Shift+Tab from the list goes to the tab row: {said}")
+    check(on_tab(said, "Qelmaro1.0"), f"Shift+Tab from the list goes to the tab row: {said}")
     said = press("Right")
     check(heard(said, "关于 选项卡", PUBLISHER_LINE),
           f"selecting the 关于 tab says the publisher line: {said}")
