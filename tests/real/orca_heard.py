@@ -30,7 +30,10 @@ QUIET = 1.5
 class Orca:
     """Orca, started with its debug log on a pseudo-terminal that this reads line by line."""
 
-    SPEAKING = re.compile(r"SPEECH DISPATCHER: Speaking '<speak>(.*?)</speak>'", re.S)
+    # Orca 48 hands a lone character (as "空" for a blank line) to the speech server as a
+    # character, not as marked-up text.
+    SPEAKING = re.compile(
+        r"SPEECH DISPATCHER: Speaking '(?:<speak>(.*?)</speak>'|([^'\n]*)' as char)", re.S)
 
     def __init__(self):
         master, log = os.openpty()
@@ -69,7 +72,7 @@ class Orca:
         said = []
         for match in self.SPEAKING.finditer(log):
             # A line break in the text goes on in the log after an indent of 18 spaces.
-            text = re.sub(r"\n {18}", "\n", match.group(1))
+            text = re.sub(r"\n {18}", "\n", match.group(1) or match.group(2) or "")
             text = re.sub(r"<mark [^>]*/>", "", text)
             said.append(text.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"))
         return said
@@ -90,14 +93,15 @@ class Orca:
             time.sleep(0.1)
         give_up(f"Orca never fell silent; it said {self.utterances()[-10:]}")
 
-    def wait_to_say(self, since, text, seconds=60.0):
-        """Waits until an utterance after the first `since` ones contains `text`."""
+    def wait_to_read(self, since, text, seconds=60.0):
+        """Waits until the utterances after the first `since` ones, run together, hold `text`
+        (both without white space)."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            if heard(self.utterances()[since:], text):
+            if squashed(text) in squashed("".join(self.utterances()[since:])):
                 return
             time.sleep(0.1)
-        give_up(f"Orca never said {text}; it said {self.utterances()[since:][-10:]}")
+        give_up(f"Orca never read {text}; it said {self.utterances()[since:][-10:]}")
 
     def stop(self):
         """Ends Orca, killing it where it does not end in time, as it may not in the middle of
@@ -124,6 +128,12 @@ def press(*keys):
     said = orca.utterances()[before:]
     print(f"{' '.join(keys)}: {said}")
     return said
+
+
+def squashed(text):
+    """The text without white space, nor the full stops Orca puts at an utterance's end for a
+    pause."""
+    return re.sub(r"\s", "", re.sub(r"\.(\s|$)", r"\1", text))
 
 
 def heard(said, *texts):
@@ -228,22 +238,30 @@ def check_window():
     check("空" in [line.rstrip(".") for line in lines],
           f"Down says the empty line between the entries is blank: {lines}")
 
-    # Say-all (Plus on the keypad) from the first entry's line reads it in whole sentences.
-    # It is stopped at the entry's end: at the empty line between the entries Orca hands
-    # speech-dispatcher an empty utterance and waits for word that it was spoken, which the
-    # speech server's client may lose, so the rest of a say-all cannot be relied upon.
+    # Say-all (Plus on the keypad) from the first entry's line reads it through, in pieces
+    # that each end where a sentence or a screen line ends, never inside a word elsewhere:
+    # Orca 43 reads this view by sentences; Orca 48 by screen lines, since it reads by sentences
+    # only where the text's first sentence is not empty, and this view starts with an empty
+    # line. It is stopped at the entry's end: at the empty line between the entries Orca 43
+    # hands speech-dispatcher an empty utterance and waits for word that it was spoken, which
+    # the speech server's client may lose, so the rest of a say-all cannot be relied upon.
     press("ctrl+Home")
     said = press("Down")
     check(heard(said, FIRST_WORDS),
           f"Down from the empty top line says the first entry: {said}")
-    sentences = [sentence + "。" for sentence in DRAGON_ROOSTER.split("。") if sentence]
     before = len(orca.utterances())
     subprocess.run(["xdotool", "key", "KP_Add"], check=True)
-    orca.wait_to_say(before, sentences[-1])
+    orca.wait_to_read(before, DRAGON_ROOSTER)
     said = orca.utterances()[before:]
     press("Control_L")
-    check(heard(said, *sentences),
-          f"say-all reads the first entry sentence by sentence, no word cut in two: {said}")
+    print(f"KP_Add: {said}")
+    pieces = [squashed(u) for u in said if squashed(u) and squashed(u) in squashed(DRAGON_ROOSTER)]
+    check(squashed(DRAGON_ROOSTER) in "".join(pieces),
+          f"say-all reads the first entry through, in order: {said}")
+    sentences = {squashed(sentence + "。") for sentence in DRAGON_ROOSTER.split("。") if sentence}
+    screen_lines = {squashed(line) for line in lines}
+    cut = [piece for piece in pieces if piece not in sentences | screen_lines]
+    check(not cut, f"say-all cuts the entry only where a sentence or a screen line ends: {cut}")
 
     # Nothing is ever said twice running, as "状态栏 状态栏" was.
     repeated = [u for u in orca.utterances() if re.search(r"(?:^|\s)(\S+) \1(?:\s|\.|$)", u)]
