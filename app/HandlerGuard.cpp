@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <exception>
 
 void runGuarded(QWidget *parent, const std::function<void()> &handler) noexcept {
@@ -19,6 +20,8 @@ void runGuarded(QWidget *parent, const std::function<void()> &handler) noexcept 
     try {
         showErrorBox(parent, message);
     } catch (...) {
-        // Nothing more can be shown; the event loop still must not see it.
+        // No box can be shown: the error output is the last place left, and the event loop
+        // still must not see it.
+        std::fputs("qelmaro: an error occurred and its message box could not be shown\n", stderr);
     }
 }

@@ -8,6 +8,7 @@
 #include "app/PushButton.h"
 #include "app/QtText.h"
 #include "app/SpaceWrappingLabel.h"
+#include "app/StatusPanel.h"
 #include "app/WindowPlacement.h"
 #include "data/EntryTable.h"
 #include "data/SelectorLists.h"
@@ -166,13 +167,13 @@ void TForm1::createStatusBar() {
     StatusBar1->setFixedHeight(kStatusBarHeight);
     // The status bar speaks in the desktop's own font, not the window's.
     StatusBar1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0 = new StatusPanel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(kStatusPanelWidth);
     StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // A label is read by its text; this panel shows none, so its purpose is only described.
     StatusPanel0->setAccessibleDescription(QStringLiteral("状态"));
-    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1 = new StatusPanel(StatusBar1);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setMinimumWidth(kStatusPanelWidth);
     StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
+
 class EntryTable;
 class PageControl;
 class PairingListBox;
@@ -71,7 +73,7 @@ private:
     QLabel *Label2 = nullptr;
 
     const EntryTable &m_table;
-    enum class Placement { NotShown, AwaitingFrame, Done };
+    enum class Placement : std::uint8_t { NotShown, AwaitingFrame, Done };
     Placement m_placement = Placement::NotShown;
     // Where the client area went while no frame was known.
     QPoint m_placedAt;

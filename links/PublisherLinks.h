@@ -3,8 +3,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdint>
+
 // The two pages of the publisher's web site that the window's buttons open.
-enum class PublisherPage {
+enum class PublisherPage : std::uint8_t {
     SoftwareUpdate, // "软件更新": the site's root
     MoreLookups,    // "更多查询": the site's list of further lookups
 };

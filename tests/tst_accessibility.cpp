@@ -177,6 +177,12 @@ void TestAccessibility::testStatusIsReadable() {
     QAccessibleInterface *version = accessibleOf(m_window->control("StatusPanel1"));
     QCOMPARE(version->role(), QAccessible::StaticText);
     QCOMPARE(version->text(QAccessible::Name), QStringLiteral("当前数据库版本:1.0.20131128.276"));
+    // Read as text too: a reader that reads a status bar by its panels' texts finds it.
+    QAccessibleTextInterface *text = version->textInterface();
+    QVERIFY2(text, "the data version panel offers its text to screen readers");
+    QCOMPARE(text->characterCount(), 24);
+    QCOMPARE(text->text(0, 24), QStringLiteral("当前数据库版本:1.0.20131128.276"));
+    QCOMPARE(text->text(7, 20), QStringLiteral(":1.0.20131128"));
     // The empty panel says nothing it does not show; its description says what it is for.
     QAccessibleInterface *empty = accessibleOf(m_window->control("StatusPanel0"));
     QCOMPARE(empty->text(QAccessible::Name), QString());

@@ -30,7 +30,10 @@ QUIET = 1.5
 class Orca:
     """Orca, started with its debug log on a pseudo-terminal that this reads line by line."""
 
-    SPEAKING = re.compile(r"SPEECH DISPATCHER: Speaking '<speak>(.*?)</speak>'", re.S)
+    # Orca 48 hands a lone character (as "空" for a blank line) to the speech server as a
+    # character, not as marked-up text.
+    SPEAKING = re.compile(
+        r"SPEECH DISPATCHER: Speaking '(?:<speak>(.*?)</speak>'|([^'\n]*)' as char)", re.S)
 
     def __init__(self):
         master, log = os.openpty()
@@ -69,7 +72,7 @@ class Orca:
         said = []
         for match in self.SPEAKING.finditer(log):
             # A line break in the text goes on in the log after an indent of 18 spaces.
-            text = re.sub(r"\n {18}", "\n", match.group(1))
+            text = re.sub(r"\n {18}", "\n", match.group(1) or match.group(2) or "")
             text = re.sub(r"<mark [^>]*/>", "", text)
             said.append(text.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"))
         return said
@@ -90,14 +93,15 @@ class Orca:
             time.sleep(0.1)
         give_up(f"Orca never fell silent; it said {self.utterances()[-10:]}")
 
-    def wait_to_say(self, since, text, seconds=60.0):
-        """Waits until an utterance after the first `since` ones contains `text`."""
+    def wait_to_read(self, since, text, seconds=60.0):
+        """Waits until the utterances after the first `since` ones, run together, hold `text`
+        (both without white space)."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            if heard(self.utterances()[since:], text):
+            if squashed(text) in squashed("".join(self.utterances()[since:])):
                 return
             time.sleep(0.1)
-        give_up(f"Orca never said {text}; it said {self.utterances()[since:][-10:]}")
+        give_up(f"Orca never read {text}; it said {self.utterances()[since:][-10:]}")
 
     def stop(self):
         """Ends Orca, killing it where it does not end in time, as it may not in the middle of
@@ -126,9 +130,23 @@ def press(*keys):
     return said
 
 
+def squashed(text):
+    """The text without white space, nor the full stops Orca puts at an utterance's end for a
+    pause."""
+    return re.sub(r"\s", "", re.sub(r"\.(\s|$)", r"\1", text))
+
+
 def heard(said, *texts):
     """Whether all of the texts were said, each within one utterance."""
     return all(any(text in utterance for utterance in said) for text in texts)
+
+
+def on_tab(said, caption):
+    """Whether the focus was said to be on the tab row, at the tab with this caption: Orca 48
+    names the tab ("Qelmaro1.0 选项卡"), Orca 43 the row by its current tab ("Qelmaro1.0
+    选项卡列表")."""
+    return any(re.search(rf"(?:^|\s){re.escape(caption)} 选项卡(?:列表)?(?:\.|\s|$)", utterance)
+               for utterance in said)
 
 
 def tab_to(what, text):
@@ -161,17 +179,19 @@ def check_window():
     said = press("Down")
     check(heard(said, "男鼠 女鼠"), f"the first Down in the list says row 0, 男鼠 女鼠: {said}")
 
-    # Orca's read-status-bar command (Orca+Enter on the keypad, twice): the status bar once by
-    # its role, its text, and no default button, since the window has none.
+    # Orca's read-status-bar command (Orca+Enter on the keypad, twice): the status text, in
+    # the status bar alone, so hearing it is hearing the status bar; and no default button,
+    # since the window has none. The role's own word is the accessibility library's: Orca 43
+    # says "状态栏", Orca 48 "status bar", as that library has no Chinese for it.
     said = press("Insert+KP_Enter", "Insert+KP_Enter")
-    check(heard(said, "状态栏", "当前数据库版本:1.0.20131128.276"),
+    check(heard(said, "当前数据库版本:1.0.20131128.276"),
           f"the status bar is read with its text: {said}")
     check(not heard(said, "状态栏 状态栏"), f"the status bar is not named by its role: {said}")
     check(not heard(said, "默认按钮"), f"no button is called the default one: {said}")
 
     # The 关于 page, chosen on the tab row: its tab carries the page's one line.
     said = press("shift+Tab")
-    check(heard(said, "选项卡列表"), f"Shift+Tab from the list goes to the tab row: {said}")
+    check(on_tab(said, "Qelmaro1.0"), f"Shift+Tab from the list goes to the tab row: {said}")
     said = press("Right")
     check(heard(said, "关于 选项卡", PUBLISHER_LINE),
           f"selecting the 关于 tab says the publisher line: {said}")
@@ -221,22 +241,30 @@ def check_window():
     check("空" in [line.rstrip(".") for line in lines],
           f"Down says the empty line between the entries is blank: {lines}")
 
-    # Say-all (Plus on the keypad) from the first entry's line reads it in whole sentences.
-    # It is stopped at the entry's end: at the empty line between the entries Orca hands
-    # speech-dispatcher an empty utterance and waits for word that it was spoken, which the
-    # speech server's client may lose, so the rest of a say-all cannot be relied upon.
+    # Say-all (Plus on the keypad) from the first entry's line reads it through, in pieces
+    # that each end where a sentence or a screen line ends, never inside a word elsewhere:
+    # Orca 43 reads this view by sentences; Orca 48 by screen lines, since it reads by sentences
+    # only where the text's first sentence is not empty, and this view starts with an empty
+    # line. It is stopped at the entry's end: at the empty line between the entries Orca 43
+    # hands speech-dispatcher an empty utterance and waits for word that it was spoken, which
+    # the speech server's client may lose, so the rest of a say-all cannot be relied upon.
     press("ctrl+Home")
     said = press("Down")
     check(heard(said, FIRST_WORDS),
           f"Down from the empty top line says the first entry: {said}")
-    sentences = [sentence + "。" for sentence in DRAGON_ROOSTER.split("。") if sentence]
     before = len(orca.utterances())
     subprocess.run(["xdotool", "key", "KP_Add"], check=True)
-    orca.wait_to_say(before, sentences[-1])
+    orca.wait_to_read(before, DRAGON_ROOSTER)
     said = orca.utterances()[before:]
     press("Control_L")
-    check(heard(said, *sentences),
-          f"say-all reads the first entry sentence by sentence, no word cut in two: {said}")
+    print(f"KP_Add: {said}")
+    pieces = [squashed(u) for u in said if squashed(u) and squashed(u) in squashed(DRAGON_ROOSTER)]
+    check(squashed(DRAGON_ROOSTER) in "".join(pieces),
+          f"say-all reads the first entry through, in order: {said}")
+    sentences = {squashed(sentence + "。") for sentence in DRAGON_ROOSTER.split("。") if sentence}
+    screen_lines = {squashed(line) for line in lines}
+    cut = [piece for piece in pieces if piece not in sentences | screen_lines]
+    check(not cut, f"say-all cuts the entry only where a sentence or a screen line ends: {cut}")
 
     # Nothing is ever said twice running, as "状态栏 状态栏" was.
     repeated = [u for u in orca.utterances() if re.search(r"(?:^|\s)(\S+) \1(?:\s|\.|$)", u)]
