@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,12 +16,55 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace {
-// The headless desktop frames a window with 2 pixels on every side once it is shown: where the
-// outer 603 × 512 stands in the middle of the desktop, halves rounded down.
+// The outer frame as the desktop draws it: on Windows the frame Windows draws (Qt's idea of it
+// may lack the borders; under Wine it does), elsewhere Qt's.
+QRect outerFrame(const QWidget *form) {
+#ifdef Q_OS_WIN
+    RECT frame;
+    if (QGuiApplication::platformName() == QLatin1String("windows") &&
+        GetWindowRect(reinterpret_cast<HWND>(form->winId()), &frame))
+        return {QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1)};
+#endif
+    return form->frameGeometry();
+}
+
+// The outer size of the shown window. The headless desktop frames a window with 2 pixels on
+// every side, 603 × 512 in all; any other desktop draws a frame of its own (Windows: its borders
+// and its caption, whose sizes follow the desktop's metrics), which must hold the client area.
+QSize frameSize(const QWidget *form) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {603, 512};
+    return outerFrame(form).size();
+}
+
+// Whether the desktop has put its frame round the window: at once on the headless desktop,
+// once the window manager has said so elsewhere.
+bool framed(const QWidget *form) {
+    const QRect frame = outerFrame(form);
+    const QRect client = form->geometry();
+    return frame.contains(client) && frame.width() > client.width() && frame.top() < client.top();
+}
+
+QString frameAndClient(const QWidget *form) {
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("frame %1 round the client area %2")
+        .arg(text(outerFrame(form)), text(form->geometry()));
+}
+
+// Where the outer frame stands in the middle of the desktop, halves rounded down.
 QPoint centredFrameCorner(const QWidget *form) {
     const QRect desktop = form->screen()->virtualGeometry();
-    return {desktop.x() + desktop.width() / 2 - 301, desktop.y() + desktop.height() / 2 - 256};
+    const QSize frame = frameSize(form);
+    return {desktop.x() + desktop.width() / 2 - frame.width() / 2,
+            desktop.y() + desktop.height() / 2 - frame.height() / 2};
 }
 } // namespace
 
@@ -423,15 +467,22 @@ void TestMainWindow::testCentredOnDesktop() {
 
 void TestMainWindow::testShownCentred() {
     TForm1 *form = m_window->form();
-    const QPoint centre = centredFrameCorner(form);
-    QTRY_COMPARE(form->frameGeometry(), QRect(centre, QSize(603, 512)));
-    QCOMPARE(form->geometry(), QRect(centre + QPoint(2, 2), QSize(599, 508)));
+    QTRY_VERIFY2(framed(form), qPrintable(frameAndClient(form)));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const QPoint centre = centredFrameCorner(form);
+        QTRY_COMPARE(form->frameGeometry(), QRect(centre, QSize(603, 512)));
+        QCOMPARE(form->geometry(), QRect(centre + QPoint(2, 2), QSize(599, 508)));
+        return;
+    }
+    QTRY_COMPARE(outerFrame(form).topLeft(), centredFrameCorner(form));
+    QCOMPARE(form->geometry().size(), QSize(599, 508));
 }
 
 void TestMainWindow::testStaysWhereTheUserPutIt() {
     // Moved, minimised and restored, the window stays where the user put it.
     TForm1 *form = m_window->form();
-    QTRY_COMPARE(form->frameGeometry().topLeft(), centredFrameCorner(form));
+    QTRY_VERIFY2(framed(form), qPrintable(frameAndClient(form)));
+    QTRY_COMPARE(outerFrame(form).topLeft(), centredFrameCorner(form));
     const QPoint put = form->screen()->virtualGeometry().topLeft() + QPoint(37, 23);
     form->move(put);
     QTRY_COMPARE(form->frameGeometry().topLeft(), put);

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/wine-prefix.sh"
 setup="qelmaro-$version-win64-setup.exe"
 zip="qelmaro-$version-win64.zip"
-check_windows_build "$setup" "$zip" tests/windows/qelmaro_probe.exe
+check_windows_build "$setup" "$zip" qelmaro_probe.exe
 start_wine installer 1024x768
 # What the installed folder must hold: what the portable folder holds, and the uninstaller.
 {
@@ -58,6 +58,20 @@ uninstall() {
     eval "set -- $uninstall"
     timeout 180 wine "$@" /S >>"$work/setup.log" 2>&1
     timeout 60 wineserver -w
+    # The uninstaller runs from a copy of itself in the temporary folder, which Windows deletes
+    # when it next starts: so does Wine's.
+    timeout 120 wineboot -r >>"$work/setup.log" 2>&1
+    timeout 60 wineserver -w
+}
+
+# The containers Windows keeps for every program, which the first install brings into a fresh
+# profile and which are not ours to remove: the user's own programs folder and the user's list
+# of installed programs; and the folder in the temporary folder that the uninstaller's copy ran
+# from, which the restart empties but leaves.
+without_windows_containers() {
+    grep -v -e "^d $user_home/AppData/Local/Programs\$" -e "^d $user_home/Temp/~nsu[0-9]*\.tmp\$" \
+        -e '^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\]$' "$1" >"$1.kept" || true
+    mv "$1.kept" "$1"
 }
 
 for mode in CurrentUser AllUsers; do
@@ -76,6 +90,8 @@ for mode in CurrentUser AllUsers; do
     check_installed "$mode" "$hive" "$folder" "$menu"
     uninstall
     snapshot "after-$mode"
+    without_windows_containers "$work/after-$mode.files"
+    without_windows_containers "$work/after-$mode.user.reg"
     compare_snapshots before "after-$mode"
     if grep -il qelmaro "$WINEPREFIX"/*.reg; then
         echo "FAIL ($mode): the registry still names Qelmaro"

@@ -4,13 +4,12 @@
 # unpacked on the desktop of a fresh prefix, writing nothing there.
 source "$(dirname "$0")/wine-prefix.sh"
 zip="qelmaro-$version-win64.zip"
-check_windows_build "$zip" tests/windows/qelmaro_probe.exe
+check_windows_build "$zip" qelmaro_probe.exe
 start_wine portable-zip 1024x768
 folder="qelmaro-$version-win64"
 unzip -Z1 "$windows_build/$zip" | sort >"$work/contents.txt"
 # Qt's DLLs and its windows platform plugin, MinGW's runtime; Windows brings the rest.
 sort >"$work/expected.txt" <<EOS
-$folder/
 $folder/LICENSE.txt
 $folder/Qt6Core.dll
 $folder/Qt6Gui.dll

@@ -1,7 +1,8 @@
 // The Wine tests' eyes and hands on the Windows desktop: run in the same Wine prefix as the
 // program, it reads what Windows knows of the program's window and types as the user does.
 //   probe window <caption> <seconds>   waits for the visible top-level window with that caption;
-//                                      prints its caption, client size, outer frame and the desktop
+//                                      prints its client size, outer frame, the desktop and which
+//                                      icons it has
 //   probe keys <caption> <key>...      brings that window to the front and types the keys
 //                                      (Tab, S-Tab, Down, Space, Return, C-a, C-c)
 //   probe clipboard                    prints the clipboard's text
@@ -114,6 +115,12 @@ int wmain(int argc, wchar_t **argv) {
                       GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
         print(line);
+        // The icons of the caption and of the task bar: the window's own, or its class's.
+        const bool small = SendMessageW(window, WM_GETICON, ICON_SMALL, 0) || SendMessageW(window, WM_GETICON, ICON_SMALL2, 0) ||
+                           GetClassLongPtrW(window, GCLP_HICONSM);
+        const bool big = SendMessageW(window, WM_GETICON, ICON_BIG, 0) ||
+                         GetClassLongPtrW(window, GCLP_HICON);
+        print(std::wstring(L"icons ") + (small ? L"small " : L"") + (big ? L"big" : L"") + L"\n");
         return 0;
     }
     if (command == L"keys" && argc >= 3) {

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/wine-prefix.sh"
 host="$1"
 zip="qelmaro-$version-win64.zip"
-check_windows_build "$zip" tests/windows/qelmaro_probe.exe
+check_windows_build "$zip" qelmaro_probe.exe
 start_wine program 1024x768
 unzip -q "$windows_build/$zip" -d "$work/unpacked"
 program="$work/unpacked/qelmaro-$version-win64/qelmaro.exe"

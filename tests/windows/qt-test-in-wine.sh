@@ -3,7 +3,7 @@
 # build under Wine, with Qt's windows platform, on Wine's desktop.
 source "$(dirname "$0")/wine-prefix.sh"
 test="$1"
-check_windows_build "tests/$test.exe" CMakeCache.txt
+check_windows_build "$test.exe" CMakeCache.txt
 qt="$(qt_for_windows)"
 start_wine "$test"
 runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
@@ -11,7 +11,9 @@ pthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthrea
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$pthread")"
 export QT_QPA_PLATFORM=windows
 status=0
-timeout 840 wine "$windows_build/tests/$test.exe" >"$work/output.txt" 2>&1 || status=$?
-tr -d '\r' <"$work/output.txt"
+# Qt Test's report goes to a file: under Wine it does not reach the terminal.
+timeout 840 wine "$windows_build/$test.exe" -o "$(windows_path "$work/output.txt"),txt" \
+    >"$work/wine.log" 2>&1 || status=$?
+tr -d '\r' <"$work/output.txt" 2>/dev/null || cat "$work/wine.log"
 timeout 30 wineserver -w || true
 exit "$status"

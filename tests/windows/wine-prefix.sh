@@ -89,12 +89,14 @@ snapshot() {
     done
 }
 
-# Wine's own keys that it rewrites at every start (the desktop's state, fonts, devices).
-wine_churn='\\Wine\\|\\Explorer\\|\\DirectInput|\\FontSubstitutes|\\Fonts|\\Enum\\|\\DeviceClasses|\\Control\\Video|\\Hardware Profiles|\\MountedDevices|\\Perflib|\\DeviceMap|\\SessionInformation|\\Volatile Environment|\\Windows NT\\CurrentVersion\\Network'
+# Wine's own keys, which it rewrites as it runs (the desktop and its display adapters and
+# monitors, fonts, devices, network cards): keys with one of these names in their path.
+wine_churn='\\(Wine|Explorer|DirectInput|FontSubstitutes|Fonts|Enum|DeviceClasses|Video|Class|Hardware Profiles|MountedDevices|Perflib|DeviceMap|SessionInformation|Volatile Environment|NetworkCards)(\\|\])'
 
-# The registry as lines of key and value, without Wine's own keys, to compare before and after.
+# The registry as its keys, and lines of key and value, without Wine's own keys, to compare
+# before and after: an empty key left behind counts.
 registry_values() {
-    awk '/^\[/ { key = $0; next } /^[^#]/ && NF { print key "\t" $0 }' "$work/$1.system.reg" \
+    awk '/^\[/ { key = $0; print key; next } /^[^#]/ && NF { print key "\t" $0 }' "$work/$1.system.reg" \
         "$work/$1.user.reg" | grep -Ev "$wine_churn" | sort || true
 }
 
@@ -116,7 +118,7 @@ compare_snapshots() {
 
 # probe <command>...: the tests' probe, in the prefix, its output without carriage returns.
 probe() {
-    timeout 60 wine "$windows_build/tests/windows/qelmaro_probe.exe" "$@" | tr -d '\r'
+    timeout 60 wine "$windows_build/qelmaro_probe.exe" "$@" | tr -d '\r'
 }
 
 # check_window: the program's window on the desktop, as Windows knows it: its caption (the probe
