@@ -47,6 +47,10 @@ start_wine() {
     trap stop_wine EXIT
     screen_size=1280x1024
     source "$here/../real/start-x-server.sh"
+    # A home of its own: Wine links the Windows user's Desktop, Documents and the like to the
+    # home's folders of those names, which the tests must not touch.
+    export HOME="$work/home"
+    mkdir -p "$HOME"
     export WINEPREFIX="$work/prefix"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
