@@ -95,11 +95,13 @@ QELMARO_TEST_PACKAGES=(
     locales
 )
 # What building it for Windows needs beyond building it: MinGW-w64 (its posix-thread variant),
-# the source package's tools (dpkg-source, with which apt-get unpacks Qt's source), NSIS for the
-# installer and zip for the portable folder.
+# the source package's tools (dpkg-source, with which apt-get unpacks Qt's source, and xz for its
+# archives), Perl for Qt's header script, NSIS for the installer and zip for the portable folder.
 QELMARO_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
     dpkg-dev
+    xz-utils
+    perl
     nsis
     zip
 )
