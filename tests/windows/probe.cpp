@@ -108,18 +108,18 @@ int wmain(int argc, wchar_t **argv) {
         GetClientRect(window, &client);
         GetWindowRect(window, &frame);
         wchar_t line[512];
-        std::swprintf(line, 512,
-                      L"client %ldx%ld\nframe %ld,%ld %ldx%ld\ndesktop %d,%d %dx%d\n",
-                      client.right, client.bottom, frame.left, frame.top,
-                      frame.right - frame.left, frame.bottom - frame.top,
-                      GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                      GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+        std::swprintf(line, 512, L"client %ldx%ld\nframe %ld,%ld %ldx%ld\ndesktop %d,%d %dx%d\n",
+                      client.right, client.bottom, frame.left, frame.top, frame.right - frame.left,
+                      frame.bottom - frame.top, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                      GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                      GetSystemMetrics(SM_CYVIRTUALSCREEN));
         print(line);
         // The icons of the caption and of the task bar: the window's own, or its class's.
-        const bool small = SendMessageW(window, WM_GETICON, ICON_SMALL, 0) || SendMessageW(window, WM_GETICON, ICON_SMALL2, 0) ||
+        const bool small = SendMessageW(window, WM_GETICON, ICON_SMALL, 0) ||
+                           SendMessageW(window, WM_GETICON, ICON_SMALL2, 0) ||
                            GetClassLongPtrW(window, GCLP_HICONSM);
-        const bool big = SendMessageW(window, WM_GETICON, ICON_BIG, 0) ||
-                         GetClassLongPtrW(window, GCLP_HICON);
+        const bool big =
+            SendMessageW(window, WM_GETICON, ICON_BIG, 0) || GetClassLongPtrW(window, GCLP_HICON);
         print(std::wstring(L"icons ") + (small ? L"small " : L"") + (big ? L"big" : L"") + L"\n");
         return 0;
     }
