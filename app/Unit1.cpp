@@ -20,6 +20,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,11 +32,36 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 TForm1 *Form1 = nullptr;
 QString SoftId;
 QString SoftTitle;
 
 namespace {
+#ifdef Q_OS_WIN
+// Windows draws the outer frame and knows it as soon as the window exists; Qt's idea of it may
+// lack the borders (under Wine it does), so the frame Windows draws is the one centred, on the
+// area of all screens, both in the screens' own pixels.
+bool centredByWindows(QWidget &form) {
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return false;
+    const auto window = reinterpret_cast<HWND>(form.winId());
+    RECT frame;
+    if (!GetWindowRect(window, &frame))
+        return false;
+    const QRect desktop(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    const QPoint corner =
+        centredOnDesktop(desktop, QSize(frame.right - frame.left, frame.bottom - frame.top));
+    return SetWindowPos(window, nullptr, corner.x(), corner.y(), 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != 0;
+}
+#endif
+
 // Whether the window manager has told its frame. Before the window is mapped there is none, and
 // Qt may report margins made up from the bare window's own geometry.
 bool frameKnown(const QWindow &window) {
@@ -290,6 +316,13 @@ void TForm1::placeOnDesktop() {
         m_placement = Placement::Done;
         return;
     }
+#ifdef Q_OS_WIN
+    if (centredByWindows(*this)) {
+        m_placedAt = geometry().topLeft();
+        m_placement = Placement::Done;
+        return;
+    }
+#endif
     const QSize outer = frameGeometry().size();
     move(centredOnDesktop(screen->virtualGeometry(), outer));
     m_placedAt = geometry().topLeft();

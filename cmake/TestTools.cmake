@@ -24,7 +24,8 @@ set(_qelmaro_debian_packages
     desktop-file-validate=desktop-file-utils appstreamcli=appstream
     dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file lintian=lintian
     openbox=openbox orca=orca speech-dispatcher=speech-dispatcher
-    sd_espeak-ng=speech-dispatcher-espeak-ng localedef=libc-bin)
+    sd_espeak-ng=speech-dispatcher-espeak-ng localedef=libc-bin
+    wine=wine wineserver=wine unzip=unzip)
 function(_qelmaro_program_with_package program out)
     foreach(pair IN LISTS _qelmaro_debian_packages)
         if(pair MATCHES "^${program}=(.+)$")

@@ -18,3 +18,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
                 "scripts/package installs what it needs.")
     endif()
 endif()
+
+# The installer and the portable zip of the Windows build share a name but for this.
+if(CPACK_GENERATOR STREQUAL "NSIS")
+    set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
+endif()

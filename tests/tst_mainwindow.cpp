@@ -8,18 +8,61 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace {
-// The headless desktop is one screen of 800 × 800, and it frames a window with 2 pixels on
-// every side once it is shown: the outer 603 × 512 centred on it, each half rounded down, stands
-// at 400 − 301, 400 − 256 (half the difference would give 98 on the left).
-const QRect kHeadlessDesktop(0, 0, 800, 800);
-const QPoint kCentredFrameCorner(99, 144);
+// Where the window must stand once shown, centred by its outer frame, each half rounded down.
+// The headless desktop is one screen of 800 × 800 and frames a window with 2 pixels on every
+// side: the outer 603 × 512 stands at 400 − 301, 400 − 256 (half the difference would give 98 on
+// the left). The Windows tests run in Wine's virtual desktop of 1024 × 768, whose frame of a
+// fixed-size window with a caption is 607 × 535: 512 − 303, 384 − 267.
+struct ShownPlace {
+    QRect desktop;
+    QRect frame;
+};
+ShownPlace expectedPlace() {
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        return {QRect(0, 0, 1024, 768), QRect(209, 117, 607, 535)};
+    return {QRect(0, 0, 800, 800), QRect(99, 144, 603, 512)};
+}
+
+// The outer frame as the desktop draws it: on Windows the frame Windows draws (Qt's idea of it
+// may lack the borders; under Wine it does), elsewhere Qt's.
+QRect outerFrame(const QWidget *form) {
+#ifdef Q_OS_WIN
+    RECT frame;
+    if (QGuiApplication::platformName() == QLatin1String("windows") &&
+        GetWindowRect(reinterpret_cast<HWND>(form->winId()), &frame))
+        return {QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1)};
+#endif
+    return form->frameGeometry();
+}
+
+// Whether the desktop has put its frame round the window: at once on the headless desktop,
+// once the window manager has said so elsewhere.
+bool framed(const QWidget *form) {
+    const QRect frame = outerFrame(form);
+    const QRect client = form->geometry();
+    return frame.contains(client) && frame.width() > client.width() && frame.top() < client.top();
+}
+
+QString frameAndClient(const QWidget *form) {
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("frame %1 round the client area %2")
+        .arg(text(outerFrame(form)), text(form->geometry()));
+}
 } // namespace
 
 class TestMainWindow : public WindowTest {
@@ -424,16 +467,21 @@ void TestMainWindow::testCentredOnDesktop() {
 
 void TestMainWindow::testShownCentred() {
     TForm1 *form = m_window->form();
-    QCOMPARE(form->screen()->virtualGeometry(), kHeadlessDesktop);
-    QTRY_COMPARE(form->frameGeometry(), QRect(kCentredFrameCorner, QSize(603, 512)));
-    QCOMPARE(form->geometry(), QRect(101, 146, 599, 508));
+    QTRY_VERIFY2(framed(form), qPrintable(frameAndClient(form)));
+    const ShownPlace place = expectedPlace();
+    QCOMPARE(form->screen()->virtualGeometry(), place.desktop);
+    QTRY_COMPARE(outerFrame(form), place.frame);
+    QCOMPARE(form->geometry().size(), QSize(599, 508));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QCOMPARE(form->geometry().topLeft(), QPoint(101, 146));
 }
 
 void TestMainWindow::testStaysWhereTheUserPutIt() {
     // Moved, minimised and restored, the window stays where the user put it.
     TForm1 *form = m_window->form();
-    QCOMPARE(form->screen()->virtualGeometry(), kHeadlessDesktop);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), kCentredFrameCorner);
+    QTRY_VERIFY2(framed(form), qPrintable(frameAndClient(form)));
+    QCOMPARE(form->screen()->virtualGeometry(), expectedPlace().desktop);
+    QTRY_COMPARE(outerFrame(form).topLeft(), expectedPlace().frame.topLeft());
     const QPoint put = form->screen()->virtualGeometry().topLeft() + QPoint(37, 23);
     form->move(put);
     QTRY_COMPARE(form->frameGeometry().topLeft(), put);
