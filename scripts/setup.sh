@@ -96,7 +96,8 @@ QELMARO_TEST_PACKAGES=(
 )
 # What building it for Windows needs beyond building it: MinGW-w64 (its posix-thread variant),
 # the source package's tools (dpkg-source, with which apt-get unpacks Qt's source, and xz for its
-# archives), Perl for Qt's header script, NSIS for the installer and zip for the portable folder.
+# archives), Perl for Qt's header script, NSIS for the installer, zip for the portable folder
+# and unzip to list what it holds.
 QELMARO_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
     dpkg-dev
@@ -104,11 +105,10 @@ QELMARO_WINDOWS_PACKAGES=(
     perl
     nsis
     zip
+    unzip
 )
-# What the Windows build's tests need beyond that: Wine (its 64-bit loader) to run it, unzip to
-# unpack the portable zip.
+# What the Windows build's tests need beyond that: Wine (its 64-bit loader) to run it.
 QELMARO_WINDOWS_TEST_PACKAGES=(
     wine
     wine64
-    unzip
 )
