@@ -137,8 +137,11 @@ void TestLook::testGroupBoxFrames_data() {
 }
 
 void TestLook::testGroupBoxFrames() {
-    // An untitled group box draws its frame's top line 4 pixels below its top, as if under a
-    // half-height title gap, and its left line 1 pixel in; outside the frame the face shows.
+    // An untitled group box draws its frame's top line below its top, and its left line 1
+    // pixel in; outside the frame the face shows. Qt's own style put the top line 4 pixels down,
+    // as if under a half-height title gap, up to Qt 6.4 (Debian 12), and puts it 1 pixel down in
+    // Qt 6.8 (Debian 13): those are the two releases this is measured on.
+    constexpr int kTopLine = QT_VERSION < QT_VERSION_CHECK(6, 8, 0) ? 4 : 1;
     QFETCH(QString, groupBox);
     QFETCH(int, column);
     QFETCH(int, row);
@@ -147,7 +150,7 @@ void TestLook::testGroupBoxFrames() {
     int top = 0;
     while (top < seen.height() && seen.pixel(column, top) == face)
         ++top;
-    QCOMPARE(top, 4);
+    QCOMPARE(top, kTopLine);
     int left = 0;
     while (left < seen.width() && seen.pixel(left, row) == face)
         ++left;
